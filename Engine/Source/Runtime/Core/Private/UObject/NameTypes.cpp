@@ -1,0 +1,202 @@
+#include "UObject/NameTypes.h"
+
+#include "Misc/AssertionMacros.h"
+#include "Misc/Char.h"
+
+#include <deque>
+#include <limits>
+#include <mutex>
+#include <ostream>
+#include <string>
+#include <unordered_map>
+
+namespace
+{
+	/** The global name table: first spellings by index, and an index by lower-cased text. */
+	class FNameTable
+	{
+	public:
+		static FNameTable& Get()
+		{
+			static FNameTable Table;
+			return Table;
+		}
+
+		int32 FindOrAdd(const std::string& Name, EFindName FindType)
+		{
+			const std::string Key = MakeKey(Name);
+			std::lock_guard<std::mutex> Lock(Mutex);
+			const auto Found = Indexes.find(Key);
+			if (Found != Indexes.end())
+			{
+				return Found->second;
+			}
+			if (FindType == FNAME_Find)
+			{
+				return INDEX_NONE;
+			}
+			const int32 NewIndex = static_cast<int32>(Entries.size());
+			Entries.push_back(Name);
+			Indexes.emplace(Key, NewIndex);
+			return NewIndex;
+		}
+
+		FString GetEntry(int32 Index)
+		{
+			std::lock_guard<std::mutex> Lock(Mutex);
+			checkf(Index >= 0 && Index < static_cast<int32>(Entries.size()), TEXT("Invalid name index %d"), Index);
+			return FString(Entries[static_cast<SIZE_T>(Index)]);
+		}
+
+		bool IsValidIndex(int32 Index)
+		{
+			std::lock_guard<std::mutex> Lock(Mutex);
+			return Index >= 0 && Index < static_cast<int32>(Entries.size());
+		}
+
+	private:
+		FNameTable()
+		{
+			Entries.push_back("None");
+			Indexes.emplace("none", NAME_None);
+		}
+
+		static std::string MakeKey(const std::string& Name)
+		{
+			std::string Key = Name;
+			for (TCHAR& Char : Key)
+			{
+				Char = FChar::ToLower(Char);
+			}
+			return Key;
+		}
+
+		std::mutex Mutex;
+		std::deque<std::string> Entries;
+		std::unordered_map<std::string, int32> Indexes;
+	};
+
+	/** Splits "Name_123" into "Name" and internal number 124; leading zeros and overflowing numbers stay in the name. */
+	int32 SplitNumber(std::string& Name)
+	{
+		const SIZE_T Length = Name.size();
+		SIZE_T Digits = 0;
+		while (Digits < Length && FChar::IsDigit(Name[Length - 1 - Digits]))
+		{
+			++Digits;
+		}
+		const bool bHasSeparator = Digits > 0 && Digits + 1 < Length && Name[Length - 1 - Digits] == '_';
+		const bool bCanonical = Digits == 1 || (Digits > 1 && Name[Length - Digits] != '0');
+		if (!bHasSeparator || !bCanonical || Digits > 10)
+		{
+			return NAME_NO_NUMBER_INTERNAL;
+		}
+		const int64 Value = std::stoll(Name.substr(Length - Digits));
+		if (Value >= std::numeric_limits<int32>::max())
+		{
+			return NAME_NO_NUMBER_INTERNAL;
+		}
+		Name.resize(Length - Digits - 1);
+		return NAME_EXTERNAL_TO_INTERNAL(static_cast<int32>(Value));
+	}
+}
+
+FName::FName(const TCHAR* Name, EFindName FindType)
+{
+	Init(Name, NAME_NO_NUMBER_INTERNAL, FindType, true);
+}
+
+FName::FName(const FString& Name, EFindName FindType)
+{
+	Init(*Name, NAME_NO_NUMBER_INTERNAL, FindType, true);
+}
+
+FName::FName(const TCHAR* Name, int32 InNumber, EFindName FindType)
+{
+	Init(Name, InNumber, FindType, false);
+}
+
+FName::FName(FName Other, int32 InNumber)
+	: Index(Other.Index)
+	, Number(InNumber)
+{
+}
+
+void FName::Init(const TCHAR* Name, int32 InNumber, EFindName FindType, bool bSplitName)
+{
+	Index = NAME_None;
+	Number = NAME_NO_NUMBER_INTERNAL;
+	if (!Name || *Name == '\0')
+	{
+		return;
+	}
+	std::string Plain(Name);
+	const int32 SplitNumberValue = bSplitName ? SplitNumber(Plain) : InNumber;
+	const int32 Found = FNameTable::Get().FindOrAdd(Plain, FindType);
+	if (Found != INDEX_NONE)
+	{
+		Index = Found;
+		Number = SplitNumberValue;
+	}
+}
+
+FString FName::ToString() const
+{
+	FString Result;
+	AppendString(Result);
+	return Result;
+}
+
+void FName::ToString(FString& Out) const
+{
+	Out.Reset();
+	AppendString(Out);
+}
+
+void FName::AppendString(FString& Out) const
+{
+	Out += GetPlainNameString();
+	if (Number != NAME_NO_NUMBER_INTERNAL)
+	{
+		Out.AppendChar('_');
+		Out.AppendInt(NAME_INTERNAL_TO_EXTERNAL(Number));
+	}
+}
+
+FString FName::GetPlainNameString() const
+{
+	return FNameTable::Get().GetEntry(Index);
+}
+
+bool FName::IsValid() const
+{
+	return FNameTable::Get().IsValidIndex(Index);
+}
+
+bool FName::operator==(const TCHAR* Other) const
+{
+	return ToString() == Other;
+}
+
+int32 FName::Compare(const FName& Other) const
+{
+	if (Index != Other.Index)
+	{
+		const int32 Result = GetPlainNameString().Compare(Other.GetPlainNameString(), ESearchCase::IgnoreCase);
+		if (Result != 0)
+		{
+			return Result;
+		}
+	}
+	return Number - Other.Number;
+}
+
+FString LexToString(const FName& Name)
+{
+	return Name.ToString();
+}
+
+std::ostream& operator<<(std::ostream& Stream, const FName& Name)
+{
+	return Stream << *Name.ToString();
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "CoreTypes.h"
+
+// The three axes of a coordinate frame.
+namespace EAxis
+{
+	enum Type
+	{
+		None,
+		X,
+		Y,
+		Z,
+	};
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "CoreTypes.h"
+#include "Math/Matrix.h"
+#include "Math/Plane.h"
+#include "Math/Vector.h"
+
+// A translation by Delta.
+class FTranslationMatrix : public FMatrix
+{
+public:
+	FORCEINLINE explicit FTranslationMatrix(const FVector& Delta)
+		: FMatrix(FPlane(1.0f, 0.0f, 0.0f, 0.0f), FPlane(0.0f, 1.0f, 0.0f, 0.0f), FPlane(0.0f, 0.0f, 1.0f, 0.0f), FPlane(Delta.X, Delta.Y, Delta.Z, 1.0f))
+	{
+	}
+
+	static FORCEINLINE FMatrix Make(const FVector& Delta) { return FTranslationMatrix(Delta); }
+};
