@@ -6,6 +6,9 @@ include(GoogleTest)
 set(QM_HEADER_TOOL ${CMAKE_SOURCE_DIR}/Engine/Programs/HeaderTool/HeaderTool.py)
 file(GLOB_RECURSE QM_HEADER_TOOL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Engine/Programs/HeaderTool/*.py)
 set(QM_WARNINGS -Wall -Wextra)
+# Objects and parameter records are built in zeroed memory before their constructors run, as the engine does;
+# GCC must not treat those stores as dead.
+set(QM_CODEGEN_OPTIONS $<$<CXX_COMPILER_ID:GNU>:-fno-lifetime-dse>)
 
 # Markup that makes a header reflected.
 set(QM_REFLECTION_MARKUP "^[ \t]*(UCLASS|USTRUCT|UENUM|UINTERFACE|DECLARE_DYNAMIC_)")
@@ -36,6 +39,7 @@ function(qm_add_module Name)
 	set(GeneratedDir ${CMAKE_BINARY_DIR}/Generated/${Name})
 	set(Reflected "")
 	set(Generated "")
+	list(SORT Headers)
 	foreach(Header IN LISTS Headers)
 		file(STRINGS ${Header} Marked REGEX "${QM_REFLECTION_MARKUP}")
 		if(Marked)
@@ -44,6 +48,23 @@ function(qm_add_module Name)
 			list(APPEND Generated ${GeneratedDir}/${Base}.generated.h ${GeneratedDir}/${Base}.gen.cpp)
 		endif()
 	endforeach()
+	set_property(GLOBAL APPEND PROPERTY QM_MODULE_ROOTS ${IncludeRoots})
+
+	# The headers found reflected now. The header tool rewrites the list when markup appears in or leaves a
+	# header, which makes the next build configure again and pick the change up.
+	set(ReflectedList ${GeneratedDir}/${Name}.reflected)
+	set(ReflectedText "")
+	foreach(Header IN LISTS Reflected)
+		string(APPEND ReflectedText "${Header}\n")
+	endforeach()
+	set(OldReflectedText "")
+	if(EXISTS ${ReflectedList})
+		file(READ ${ReflectedList} OldReflectedText)
+	endif()
+	if(NOT OldReflectedText STREQUAL ReflectedText)
+		file(WRITE ${ReflectedList} "${ReflectedText}")
+	endif()
+	set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ReflectedList})
 
 	# Type manifests of every module below this one, so that the header tool
 	# knows the reflected names they declare.
@@ -70,8 +91,9 @@ function(qm_add_module Name)
 				--output ${GeneratedDir} --manifest ${Manifest}
 				--deps "${DepManifests}"
 				--roots "${IncludeRoots}"
-				${Reflected}
-			DEPENDS ${Reflected} ${QM_HEADER_TOOL_SOURCES} ${DepManifests}
+				--reflected-list ${ReflectedList}
+				${Headers}
+			DEPENDS ${Headers} ${QM_HEADER_TOOL_SOURCES} ${DepManifests}
 			COMMENT "Generating reflection code for ${Name}"
 			VERBATIM)
 
@@ -88,20 +110,29 @@ function(qm_add_module Name)
 	target_compile_definitions(${Name} PRIVATE "${ApiMacro}=__attribute__((visibility(\"default\")))")
 	target_compile_definitions(${Name} INTERFACE "${ApiMacro}=")
 	target_link_libraries(${Name} PUBLIC ${ARG_DEPS} ${ARG_LIBS})
-	target_compile_options(${Name} PRIVATE ${QM_WARNINGS})
+	target_compile_options(${Name} PRIVATE ${QM_WARNINGS} PUBLIC ${QM_CODEGEN_OPTIONS})
 	set_source_files_properties(${GeneratedSources} PROPERTIES GENERATED TRUE)
 	set_property(GLOBAL APPEND PROPERTY QM_MODULES ${Name})
 endfunction()
 
 # qm_add_tests(Name DEPS modules... [MAIN target]): one GoogleTest program per folder.
 # MAIN defaults to GoogleTest's own main; engine tests pass the test support's main,
-# which starts the object system first.
+# which starts the object system first. Reflected test types live in a module of their own inside the
+# folder (qm_add_module(XTestTypes ROOTS Types ...), listed in DEPS); its sources are not the program's.
 function(qm_add_tests Name)
 	cmake_parse_arguments(ARG "" "MAIN" "DEPS" ${ARGN})
 	if(NOT ARG_MAIN)
 		set(ARG_MAIN GTest::gtest_main)
 	endif()
 	file(GLOB_RECURSE TestSources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+	get_property(ModuleRoots GLOBAL PROPERTY QM_MODULE_ROOTS)
+	foreach(Root IN LISTS ModuleRoots)
+		list(FILTER TestSources EXCLUDE REGEX "^${Root}/")
+	endforeach()
+	if(NOT TestSources)
+		message(STATUS "${Name}: no test sources yet")
+		return()
+	endif()
 	add_executable(${Name} ${TestSources})
 	target_link_libraries(${Name} PRIVATE ${ARG_DEPS} ${ARG_MAIN} GTest::gtest GTest::gmock)
 	target_compile_options(${Name} PRIVATE ${QM_WARNINGS})
