@@ -1,0 +1,44 @@
+#pragma once
+
+#include "CoreTypes.h"
+#include "Containers/Array.h"
+#include "Math/Box.h"
+#include "Math/Transform.h"
+#include "Math/Vector.h"
+#include "NavMeshAgent.h"
+
+/**
+ * What a navigation mesh is built from: world-space triangles (cm, Z up), the navigation bounds and
+ * the agent. A triangle faces up when (B - A) ^ (C - A) points to +Z; every triangle blocks, and
+ * up-facing ones no steeper than the agent's slope are walkable. Geometry outside every bounds box
+ * is ignored, and walkable area exists only inside them. Walkable area keeps one agent radius from
+ * walls, and up to one cell (a third of the radius) more from ledges and from sides of the bounds that
+ * no other box continues. One mesh covers at most 2048 by 2048 such cells (68 m square for a 10 cm
+ * radius, 239 m for 35 cm) and 409 m of height.
+ */
+struct NAVMESH_API FNavMeshBuildInput
+{
+	/** Triangle corners in world space, in cm. */
+	TArray<FVector> Vertices;
+
+	/** Three indexes into Vertices per triangle. */
+	TArray<int32> Indices;
+
+	/** Navigation bounds in world space, in cm. */
+	TArray<FBox> Bounds;
+
+	/** The agent the mesh is built for. */
+	FNavMeshAgent Agent;
+
+	/** Appends world-space triangles; InIndices index InVertices. */
+	void AddTriangles(const TArray<FVector>& InVertices, const TArray<int32>& InIndices);
+
+	/** Appends the twelve outward-facing triangles of an axis-aligned box. */
+	void AddBox(const FBox& Box);
+
+	/** Appends an oriented box: HalfExtent around the origin of BoxToWorld, faces outward. */
+	void AddBox(const FTransform& BoxToWorld, const FVector& HalfExtent);
+
+	/** Number of triangles added so far. */
+	int32 GetTriangleCount() const { return Indices.Num() / 3; }
+};
