@@ -277,3 +277,14 @@ TEST(Array, ChangingTheSizeDuringRangedForEndsTheLoopWithAnEnsure)
 	EXPECT_EQ(Visited, 1);
 	EXPECT_EQ(Reports, 1);
 }
+
+TEST(Array, GetRefAddsReturnTheNewElementAfterGrowing)
+{
+	TArray<FString> Strings;
+	Strings.Add_GetRef(TEXT("first")) += TEXT("!");
+	Strings.Emplace_GetRef(TEXT("second"));
+	Strings.AddDefaulted_GetRef() = TEXT("third");
+	Strings.Insert_GetRef(TEXT("zeroth"), 0);
+	const TArray<FString> Expected = { TEXT("zeroth"), TEXT("first!"), TEXT("second"), TEXT("third") };
+	EXPECT_EQ(Strings, Expected);
+}

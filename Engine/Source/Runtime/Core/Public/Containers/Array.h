@@ -223,7 +223,8 @@ public:
 	template<typename... ArgsType>
 	ElementType& Emplace_GetRef(ArgsType&&... Args)
 	{
-		return Data[Emplace(Forward<ArgsType>(Args)...)];
+		const int32 Index = Emplace(Forward<ArgsType>(Args)...);
+		return Data[Index];
 	}
 
 	/** Adds the item at the end and returns its index. */
@@ -239,12 +240,14 @@ public:
 
 	ElementType& Add_GetRef(const ElementType& Item)
 	{
-		return Data[Emplace(Item)];
+		const int32 Index = Emplace(Item);
+		return Data[Index];
 	}
 
 	ElementType& Add_GetRef(ElementType&& Item)
 	{
-		return Data[Emplace(MoveTemp(Item))];
+		const int32 Index = Emplace(MoveTemp(Item));
+		return Data[Index];
 	}
 
 	/** Adds the item unless an equal one is present; returns the index of the item in the array. */
@@ -290,7 +293,8 @@ public:
 
 	ElementType& AddZeroed_GetRef()
 	{
-		return Data[AddZeroed()];
+		const int32 Index = AddZeroed();
+		return Data[Index];
 	}
 
 	/** Adds Count value-initialised elements; returns the index of the first. */
@@ -303,7 +307,8 @@ public:
 
 	ElementType& AddDefaulted_GetRef()
 	{
-		return Data[AddDefaulted()];
+		const int32 Index = AddDefaulted();
+		return Data[Index];
 	}
 
 	template<typename OtherElementType>
@@ -430,7 +435,8 @@ public:
 
 	ElementType& Insert_GetRef(const ElementType& Item, int32 Index)
 	{
-		return Data[EmplaceAt(Index, Item)];
+		EmplaceAt(Index, Item);
+		return Data[Index];
 	}
 
 	int32 Insert(const ElementType* Ptr, int32 Count, int32 Index)
@@ -467,7 +473,8 @@ public:
 
 	ElementType& InsertDefaulted_GetRef(int32 Index)
 	{
-		return Data[InsertDefaulted(Index)];
+		InsertDefaulted(Index);
+		return Data[Index];
 	}
 
 	int32 InsertZeroed(int32 Index, int32 Count = 1)
