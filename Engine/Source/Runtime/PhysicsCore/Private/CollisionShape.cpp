@@ -1,0 +1,3 @@
+#include "CollisionShape.h"
+
+const FCollisionShape FCollisionShape::LineShape;

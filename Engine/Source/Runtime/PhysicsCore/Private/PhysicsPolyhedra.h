@@ -1,0 +1,18 @@
+#pragma once
+
+#include "CoreTypes.h"
+
+class btBoxShape;
+class btConvexHullComputer;
+class btConvexHullShape;
+
+// Face data for the face-to-face contact clipping of boxes and hulls, made directly from what is known about
+// them (Bullet's own builder searches for an inner box by trial and is slow).
+namespace PhysicsPolyhedra
+{
+	/** Gives a box its faces. */
+	void SetBoxFaces(btBoxShape& Shape);
+
+	/** Gives a hull shape built from Hull's vertices the faces of Hull. */
+	void SetHullFaces(btConvexHullShape& Shape, const btConvexHullComputer& Hull);
+}

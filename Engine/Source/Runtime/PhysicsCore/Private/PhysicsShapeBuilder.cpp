@@ -1,0 +1,219 @@
+#include "PhysicsShapeBuilder.h"
+
+#include "BulletConversion.h"
+#include "Math/UnrealMathUtility.h"
+#include "PhysicsPolyhedra.h"
+
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+#include <BulletCollision/CollisionShapes/btConvexHullShape.h>
+#include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <LinearMath/btConvexHullComputer.h>
+
+namespace
+{
+	/** Smallest scale magnitude kept on an axis, so that no shape collapses to nothing. */
+	constexpr float MinScale = 1.e-4f;
+
+	FVector SafeScale(const FVector& Scale3D)
+	{
+		FVector Result = Scale3D;
+		for (int32 Axis = 0; Axis < 3; ++Axis)
+		{
+			if (FMath::Abs(Result[Axis]) < MinScale)
+			{
+				Result[Axis] = Result[Axis] < 0.f ? -MinScale : MinScale;
+			}
+		}
+		return Result;
+	}
+
+	/**
+	 * Rotation of a symmetric element (box, capsule) after the body's mirror: M R M with M the sign of each
+	 * scale axis, which is a proper rotation again.
+	 */
+	btQuaternion MirrorRotation(const FQuat& Rotation, const FVector& Scale3D)
+	{
+		const btMatrix3x3 Basis(PhysicsUnits::ToBulletQuat(Rotation.GetNormalized()));
+		const btScalar Signs[3] = {Scale3D.X < 0.f ? -1.f : 1.f, Scale3D.Y < 0.f ? -1.f : 1.f, Scale3D.Z < 0.f ? -1.f : 1.f};
+		btMatrix3x3 Mirrored;
+		for (int32 Row = 0; Row < 3; ++Row)
+		{
+			for (int32 Column = 0; Column < 3; ++Column)
+			{
+				Mirrored[Row][Column] = Signs[Row] * Signs[Column] * Basis[Row][Column];
+			}
+		}
+		btQuaternion Result;
+		Mirrored.getRotation(Result);
+		return Result;
+	}
+
+	void AddPart(TUniquePtr<btCollisionShape> Shape, const btTransform& Local, btScalar Volume, FPhysicsBody* Source, int32 ElementIndex, TArray<FPhysicsShapePart>& OutParts)
+	{
+		FPhysicsShapePart& Part = OutParts[OutParts.AddDefaulted()];
+		Part.Shape = MoveTemp(Shape);
+		Part.LocalTransform = Local;
+		Part.Volume = Volume;
+		Part.Source.Body = Source;
+		Part.Source.ElementIndex = ElementIndex;
+	}
+
+	/** Volume and surface area of a computed hull. */
+	void MeasureHull(const btConvexHullComputer& Hull, btScalar& OutVolume, btScalar& OutArea)
+	{
+		OutVolume = 0;
+		OutArea = 0;
+		for (int32 Face = 0; Face < Hull.faces.size(); ++Face)
+		{
+			const btConvexHullComputer::Edge* First = &Hull.edges[Hull.faces[Face]];
+			const btVector3& Origin = Hull.vertices[First->getSourceVertex()];
+			const btConvexHullComputer::Edge* Edge = First->getNextEdgeOfFace();
+			while (Edge->getTargetVertex() != First->getSourceVertex())
+			{
+				const btVector3& B = Hull.vertices[Edge->getSourceVertex()];
+				const btVector3& C = Hull.vertices[Edge->getTargetVertex()];
+				OutVolume += Origin.dot(B.cross(C)) / btScalar(6);
+				OutArea += (B - Origin).cross(C - Origin).length() * btScalar(0.5);
+				Edge = Edge->getNextEdgeOfFace();
+			}
+		}
+		OutVolume = btFabs(OutVolume);
+	}
+
+	void AppendConvex(const FKConvexElem& Elem, const FVector& Scale3D, const btTransform& Offset, FPhysicsBody* Source, int32 ElementIndex, TArray<FPhysicsShapePart>& OutParts)
+	{
+		if (Elem.VertexData.Num() < 4)
+		{
+			return;
+		}
+		TArray<btScalar> Coords;
+		Coords.SetNumUninitialized(Elem.VertexData.Num() * 3);
+		for (int32 Index = 0; Index < Elem.VertexData.Num(); ++Index)
+		{
+			const FVector Point = Scale3D * Elem.GetTransform().TransformPosition(Elem.VertexData[Index]) * PhysicsUnits::MetresPerUnit;
+			Coords[Index * 3 + 0] = Point.X;
+			Coords[Index * 3 + 1] = Point.Y;
+			Coords[Index * 3 + 2] = Point.Z;
+		}
+
+		// Shrink the hull by the margin Bullet adds back around it, so that queries meet its faces where they are.
+		// Face-to-face contacts clip the shrunk hull: bodies rest HullMargin deep in it.
+		btConvexHullComputer Hull;
+		const btScalar Shrunk = Hull.compute(Coords.GetData(), 3 * static_cast<int32>(sizeof(btScalar)), Elem.VertexData.Num(), PhysicsShapeBuilder::HullMargin, btScalar(0.25));
+		if (Shrunk < 0 || Hull.faces.size() < 4 || Hull.vertices.size() < 4)
+		{
+			return;
+		}
+		btScalar Volume;
+		btScalar Area;
+		MeasureHull(Hull, Volume, Area);
+		if (Volume <= 0)
+		{
+			return;
+		}
+
+		TUniquePtr<btConvexHullShape> Shape = MakeUnique<btConvexHullShape>(&Hull.vertices[0][0], Hull.vertices.size(), static_cast<int32>(sizeof(btVector3)));
+		Shape->setMargin(Shrunk);
+		PhysicsPolyhedra::SetHullFaces(*Shape, Hull);
+		AddPart(MoveTemp(Shape), Offset, Volume + Area * Shrunk, Source, ElementIndex, OutParts);
+	}
+}
+
+namespace PhysicsShapeBuilder
+{
+	void AppendElementParts(const FKAggregateGeom& AggGeom, const FVector& InScale3D, const btTransform& Offset, FPhysicsBody* Source, TArray<FPhysicsShapePart>& OutParts)
+	{
+		const FVector Scale3D = SafeScale(InScale3D);
+		int32 ElementIndex = 0;
+
+		for (const FKSphereElem& Elem : AggGeom.SphereElems)
+		{
+			const btScalar Radius = Elem.GetScaledRadius(Scale3D) * PhysicsUnits::MetresPerUnit;
+			if (Radius > 0)
+			{
+				const btTransform Local(btQuaternion::getIdentity(), PhysicsUnits::ToBulletPosition(Elem.Center * Scale3D));
+				AddPart(MakeUnique<btSphereShape>(Radius), Offset * Local, Elem.GetScaledVolume(Scale3D) * 1.e-6f, Source, ElementIndex, OutParts);
+			}
+			++ElementIndex;
+		}
+
+		for (const FKBoxElem& Elem : AggGeom.BoxElems)
+		{
+			const btVector3 HalfExtent = PhysicsUnits::ToBulletPosition(Elem.GetScaledHalfExtent(Scale3D));
+			if (HalfExtent.x() > 0 && HalfExtent.y() > 0 && HalfExtent.z() > 0)
+			{
+				TUniquePtr<btBoxShape> Shape = MakeUnique<btBoxShape>(HalfExtent);
+				Shape->setMargin(btMin(ConvexMargin, HalfExtent[HalfExtent.minAxis()] * btScalar(0.5)));
+				// Faces clipped against faces give whole contact patches against hulls and meshes.
+				PhysicsPolyhedra::SetBoxFaces(*Shape);
+				const btTransform Local(MirrorRotation(Elem.Rotation.Quaternion(), Scale3D), PhysicsUnits::ToBulletPosition(Elem.Center * Scale3D));
+				AddPart(MoveTemp(Shape), Offset * Local, Elem.GetScaledVolume(Scale3D) * 1.e-6f, Source, ElementIndex, OutParts);
+			}
+			++ElementIndex;
+		}
+
+		for (const FKSphylElem& Elem : AggGeom.SphylElems)
+		{
+			const btScalar Radius = Elem.GetScaledRadius(Scale3D) * PhysicsUnits::MetresPerUnit;
+			const btScalar Cylinder = Elem.GetScaledCylinderLength(Scale3D) * PhysicsUnits::MetresPerUnit;
+			if (Radius > 0)
+			{
+				const btTransform Local(MirrorRotation(Elem.Rotation.Quaternion(), Scale3D), PhysicsUnits::ToBulletPosition(Elem.Center * Scale3D));
+				AddPart(MakeUnique<btCapsuleShapeZ>(Radius, Cylinder), Offset * Local, Elem.GetScaledVolume(Scale3D) * 1.e-6f, Source, ElementIndex, OutParts);
+			}
+			++ElementIndex;
+		}
+
+		for (const FKConvexElem& Elem : AggGeom.ConvexElems)
+		{
+			AppendConvex(Elem, Scale3D, Offset, Source, ElementIndex, OutParts);
+			++ElementIndex;
+		}
+	}
+
+	TUniquePtr<btConvexShape> MakeQueryShape(const FCollisionShape& Shape)
+	{
+		if (Shape.IsNearlyZero())
+		{
+			return TUniquePtr<btConvexShape>();
+		}
+		switch (Shape.ShapeType)
+		{
+		case ECollisionShape::Sphere:
+			return MakeUnique<btSphereShape>(Shape.GetSphereRadius() * PhysicsUnits::MetresPerUnit);
+		case ECollisionShape::Box:
+		{
+			const btVector3 HalfExtent = PhysicsUnits::ToBulletPosition(Shape.GetBox()).absolute();
+			TUniquePtr<btBoxShape> Box = MakeUnique<btBoxShape>(HalfExtent);
+			Box->setMargin(btMin(ConvexMargin, HalfExtent[HalfExtent.minAxis()] * btScalar(0.5)));
+			return Box;
+		}
+		case ECollisionShape::Capsule:
+		{
+			const btScalar Radius = Shape.GetCapsuleRadius() * PhysicsUnits::MetresPerUnit;
+			return MakeUnique<btCapsuleShapeZ>(Radius, 2.f * Shape.GetCapsuleAxisHalfLength() * PhysicsUnits::MetresPerUnit);
+		}
+		default:
+			return TUniquePtr<btConvexShape>();
+		}
+	}
+
+	TUniquePtr<btCollisionShape> MakeScaledMeshShape(const FPhysicsTriangleMesh& Mesh, const FVector& Scale3D)
+	{
+		return MakeUnique<btScaledBvhTriangleMeshShape>(Mesh.Shape.Get(), PhysicsUnits::ToBulletVector(SafeScale(Scale3D)));
+	}
+
+	float ComputeMassKg(const FPhysicsBody& Body, float VolumeCm3)
+	{
+		constexpr float MinMassKg = 1.e-3f;
+		if (Body.bOverrideMass)
+		{
+			return FMath::Max(Body.MassInKgOverride, MinMassKg);
+		}
+		// g/cm^3 to kg/cm^3.
+		const float MassFromDensity = FMath::Pow(FMath::Max(VolumeCm3, 0.f) * Body.Density * 0.001f, Body.RaiseMassToPower);
+		return FMath::Max(MassFromDensity * Body.MassScale, MinMassKg);
+	}
+}

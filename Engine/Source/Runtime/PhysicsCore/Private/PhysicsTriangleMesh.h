@@ -1,0 +1,55 @@
+#pragma once
+
+#include "CoreTypes.h"
+#include "Containers/Array.h"
+#include "PhysicsEngine/TriMeshCollisionData.h"
+#include "Templates/UniquePtr.h"
+
+#include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
+#include <LinearMath/btTransform.h>
+
+/** Bullet's mesh shape, whose bounds can be set when they are known (Bullet finds them by six passes over the triangles). */
+class FPhysicsMeshShape : public btBvhTriangleMeshShape
+{
+public:
+	using btBvhTriangleMeshShape::btBvhTriangleMeshShape;
+
+	void SetLocalAabb(const btVector3& Min, const btVector3& Max)
+	{
+		m_localAabbMin = Min;
+		m_localAabbMax = Max;
+	}
+};
+
+/** A body's triangle mesh in metres, unscaled, with its bounding volume tree. Shared by every scale of the body. */
+struct FPhysicsTriangleMesh
+{
+	/** Positions, three per vertex. The mesh interface points into them: never reallocated. */
+	TArray<btScalar> Vertices;
+
+	/** Vertex indexes, three per triangle, in the order of the source triangles. */
+	TArray<int32> Indices;
+
+	TUniquePtr<btTriangleIndexVertexArray> MeshInterface;
+	TUniquePtr<FPhysicsMeshShape> Shape;
+
+	bool bDoubleSided = false;
+
+	/** The mesh of the data, or null when it has no triangle. Bad indexes make a triangle that nothing hits. */
+	static TUniquePtr<FPhysicsTriangleMesh> Build(const FTriMeshCollisionData& Data);
+
+	/**
+	 * Takes the new vertex positions when the data has the same vertices and triangles otherwise, refitting the
+	 * tree instead of building it again. False (and nothing changed) for any other data.
+	 */
+	bool UpdateVertices(const FTriMeshCollisionData& Data);
+
+	int32 GetNumTriangles() const { return Indices.Num() / 3; }
+
+	/** Bounds of the vertices, in metres. */
+	void GetVertexBounds(btVector3& OutMin, btVector3& OutMax) const;
+
+	/** Front normal of a triangle placed by a rigid transform and a scale (mirroring keeps it on the outer side). */
+	btVector3 GetWorldFaceNormal(int32 Triangle, const btTransform& RigidWorld, const btVector3& Scale) const;
+};

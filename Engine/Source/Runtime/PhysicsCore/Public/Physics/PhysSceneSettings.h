@@ -1,0 +1,17 @@
+#pragma once
+
+#include "CoreTypes.h"
+#include "Math/Vector.h"
+
+/** Settings of a physics scene. */
+struct FPhysSceneSettings
+{
+	/** Gravity in cm/s^2. */
+	FVector Gravity = FVector(0.f, 0.f, -980.f);
+
+	/** Length of one simulation substep, in s. */
+	float FixedTimeStep = 1.f / 60.f;
+
+	/** Most substeps one Step runs; time beyond them is dropped. */
+	int32 MaxSubSteps = 6;
+};
