@@ -5,6 +5,7 @@
 #include "TestScriptClass.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 class DynamicDelegates : public testing::Test
 {
@@ -168,3 +169,62 @@ TEST_F(DynamicDelegates, NativeDelegatesBoundToObjectsSkipDestroyedObjects)
 	EXPECT_FALSE(Single.ExecuteIfBound(9));
 	CollectGarbage();
 }
+
+DECLARE_DELEGATE(FTestNativeNoParams);
+DECLARE_DELEGATE_RetVal_OneParam(int32, FTestNativeQuery, int32);
+
+TEST_F(DynamicDelegates, NativeBindingsByNameCountPayloadAndResultInTheRecord)
+{
+	FTestNativeNoParams Note;
+	Note.BindUFunction(First, TEXT("Note"), 5);
+	Note.Execute();
+	FTestNativeQuery Query;
+	Query.BindUFunction(First, TEXT("Answer"));
+	EXPECT_EQ(Query.Execute(4), 12);
+	EXPECT_EQ(First->Seen, TArray<int32>({-5}));
+}
+
+/** A native binding by name to a function whose record is not the delegate's. */
+struct FRecordMismatchCase
+{
+	const char* Name;
+	TFunction<void(UTestEventObject*)> BindAndCall;
+	const char* Message;
+
+	friend void PrintTo(const FRecordMismatchCase& Case, std::ostream* Out)
+	{
+		*Out << Case.Name;
+	}
+};
+
+class NativeBindingsDeathTest : public testing::TestWithParam<FRecordMismatchCase>
+{
+};
+
+TEST_P(NativeBindingsDeathTest, RecordsThatDoNotFitAreFatal)
+{
+	UTestEventObject* Object = NewObject<UTestEventObject>();
+	EXPECT_DEATH(GetParam().BindAndCall(Object), GetParam().Message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Delegates, NativeBindingsDeathTest, testing::Values(
+	FRecordMismatchCase{"BindSingle", [](UTestEventObject* Object)
+	{
+		FTestNativeDelegate Delegate;
+		Delegate.BindUFunction(Object, TEXT("OnSignal"));
+	}, "Delegate function OnSignal takes a parameter record of [0-9]+ bytes, the delegate passes 4"},
+	FRecordMismatchCase{"AddMulticast", [](UTestEventObject* Object)
+	{
+		FTestNativeMulticast Delegate;
+		Delegate.AddUFunction(Object, TEXT("Answer"));
+	}, "Delegate function Answer takes a parameter record of 8 bytes, the delegate passes 4"},
+	FRecordMismatchCase{"FunctionAddedAfterBinding", [](UTestEventObject* Object)
+	{
+		UClass* Class = FScriptClassBuilder(TEXT("BP_LateSignal"), UTestEventObject::StaticClass()).Build();
+		UObject* Late = NewObject<UObject>(nullptr, Class);
+		FTestNativeDelegate Delegate;
+		Delegate.BindUFunction(Late, TEXT("LateSignal"));
+		Class->AddScriptFunction(TEXT("LateSignal"), Object->FindFunction(TEXT("OnSignal")), [](UObject*, UFunction*, void*) {});
+		Delegate.Execute(1);
+	}, "Delegate function LateSignal takes a parameter record of [0-9]+ bytes, the delegate passes 4"}),
+	[](const testing::TestParamInfo<FRecordMismatchCase>& Info) { return std::string(Info.param.Name); });

@@ -39,6 +39,9 @@ class TDelegateParmsBuffer
 	static constexpr SIZE_T Size = std::max<SIZE_T>((Offsets[NumValues] + Alignment - 1) / Alignment * Alignment, 1);
 
 public:
+	/** The size of the record as reflected functions count it: the struct's size, 0 without values. */
+	static constexpr SIZE_T RecordSize = NumValues == 0 ? 0 : Size;
+
 	/** Constructs the first values from Args and value-initialises the rest. */
 	template<typename... ArgTypes>
 	explicit TDelegateParmsBuffer(ArgTypes&&... Args)

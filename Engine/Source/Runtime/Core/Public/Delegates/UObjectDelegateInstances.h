@@ -119,6 +119,11 @@ public:
 		, Payload(MoveTemp(Vars)...)
 	{
 		checkf(InObject != nullptr, TEXT("Cannot bind function %s of a null object"), *InFunctionName.ToString());
+		FObjectType* Target = InObject;
+		if (const auto* Function = Target->FindFunction(FunctionName))
+		{
+			CheckRecord(Function);
+		}
 	}
 
 	TUniquePtr<Super> Clone() const override
@@ -132,6 +137,7 @@ public:
 		checkf(Target != nullptr, TEXT("Executing delegate function %s whose object is gone"), *FunctionName.ToString());
 		UFunction* Function = Target->FindFunction(FunctionName);
 		checkf(Function != nullptr, TEXT("Delegate function %s not found on its object"), *FunctionName.ToString());
+		CheckRecord(Function);
 
 		FParmsBuffer Parms = std::apply([&](auto&... Vars) { return MakeParms(Params..., Vars...); }, Payload);
 		Target->ProcessEvent(Function, Parms.GetData());
@@ -164,6 +170,16 @@ public:
 
 private:
 	TBaseUFunctionDelegateInstance(const TBaseUFunctionDelegateInstance&) = default;
+
+	/** The function must take the record the delegate builds: its parameters, then the payload, then the result. */
+	template<typename FunctionType>
+	void CheckRecord(const FunctionType* Function) const
+	{
+		checkf(static_cast<SIZE_T>(Function->ParmsSize) == FParmsBuffer::RecordSize,
+			TEXT("Delegate function %s takes a parameter record of %d bytes, the delegate passes %d: the function's parameters "
+				 "must be the delegate's, then its payload, then its return value"),
+			*FunctionName.ToString(), static_cast<int32>(Function->ParmsSize), static_cast<int32>(FParmsBuffer::RecordSize));
+	}
 
 	template<typename... ArgTypes>
 	static FParmsBuffer MakeParms(ArgTypes&... Args)

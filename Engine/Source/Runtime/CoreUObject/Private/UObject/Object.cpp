@@ -4,6 +4,7 @@
 #include "UObject/Class.h"
 #include "UObject/ObjectInitializer.h"
 #include "UObject/Package.h"
+#include "UObject/UObjectHash.h"
 
 UObject::UObject() = default;
 
@@ -102,6 +103,12 @@ UObject* UObject::GetArchetype() const
 		return Super != nullptr ? Super->GetDefaultObject() : nullptr;
 	}
 	return GetClass()->GetDefaultObject();
+}
+
+UObject* UObject::GetDefaultSubobjectByName(FName ToFind) const
+{
+	UObject* Found = UObjectHash::Find(this, ToFind);
+	return Found != nullptr && Found->IsDefaultSubobject() ? Found : nullptr;
 }
 
 void UObject::AddToRoot()

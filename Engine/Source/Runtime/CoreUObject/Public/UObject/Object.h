@@ -69,6 +69,9 @@ public:
 		return HasAnyFlags(RF_DefaultSubObject);
 	}
 
+	/** The default subobject named ToFind that this object's constructor created, or null. */
+	UObject* GetDefaultSubobjectByName(FName ToFind) const;
+
 	void AddToRoot();
 	void RemoveFromRoot();
 	bool IsRooted() const;
