@@ -120,10 +120,12 @@ class HeaderEmitter:
 				if function.kind != "native":
 					lines.append("static %s Execute_%s(%s);" % (return_text(function), function.name,
 						self.execute_params(function)))
+			# The native operations, last declared first; an implementer that leaves one out answers the empty result.
 			for function in reversed(cls.functions):
 				if function.kind == "nativeevent" and function.name + "_Implementation" not in cls.member_functions:
-					lines.append("virtual %s %s_Implementation(%s)%s = 0;" % (return_text(function), function.name,
-						param_list(function.params), " const" if function.is_const else ""))
+					body = "{ return {}; }" if function.return_type is not None else "{}"
+					lines.append("virtual %s %s_Implementation(%s)%s %s" % (return_text(function), function.name,
+						param_list(function.params, names=False), " const" if function.is_const else "", body))
 		else:
 			super_name = cls.super_name or cls.cpp_name
 			lines += ["private:", "friend struct Z_Construct_UClass_%s_Statics;" % cls.cpp_name,

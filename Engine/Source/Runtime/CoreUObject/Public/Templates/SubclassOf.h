@@ -73,6 +73,16 @@ public:
 		return Class == Other.Class;
 	}
 
+	bool operator==(const UClass* Other) const
+	{
+		return Class == Other;
+	}
+
+	bool operator==(decltype(nullptr)) const
+	{
+		return Class == nullptr;
+	}
+
 	friend uint32 GetTypeHash(const TSubclassOf& Value)
 	{
 		return PointerHash(Value.Class);

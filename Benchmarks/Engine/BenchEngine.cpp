@@ -1,0 +1,64 @@
+#include "BenchActor.h"
+#include "ContentKit/TestWorld.h"
+#include "CoreMinimal.h"
+#include "Engine/World.h"
+#include "UObject/UObjectGlobals.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+	constexpr int32 NumActors = 1000;
+
+	/** One frame of a world of 1,000 ticking actors with two ticking components each. */
+	void FrameOfTickingActors(benchmark::State& State)
+	{
+		FTestWorld Level;
+		for (int32 Index = 0; Index < NumActors; ++Index)
+		{
+			Level.Spawn<ABenchActor>(FVector(static_cast<float>(Index), 0.f, 0.f));
+		}
+		Level.Tick();
+		for (auto _ : State)
+		{
+			Level->Tick(LEVELTICK_All, FTestWorld::DefaultDeltaSeconds);
+		}
+		State.SetItemsProcessed(State.iterations() * NumActors);
+	}
+	BENCHMARK(FrameOfTickingActors)->Unit(benchmark::kMicrosecond);
+
+	/** Spawning 1,000 such actors in a world in play, then destroying them. */
+	void SpawnAndDestroyActors(benchmark::State& State)
+	{
+		FTestWorld Level;
+		TArray<AActor*> Actors;
+		Actors.Reserve(NumActors);
+		for (auto _ : State)
+		{
+			for (int32 Index = 0; Index < NumActors; ++Index)
+			{
+				Actors.Add(Level.Spawn<ABenchActor>(FVector(static_cast<float>(Index), 0.f, 0.f)));
+			}
+			for (AActor* Actor : Actors)
+			{
+				Actor->Destroy();
+			}
+			State.PauseTiming();
+			Actors.Reset();
+			Level.Tick();
+			CollectGarbage();
+			State.ResumeTiming();
+		}
+		State.SetItemsProcessed(State.iterations() * NumActors);
+	}
+	BENCHMARK(SpawnAndDestroyActors)->Unit(benchmark::kMillisecond);
+}
+
+int main(int argc, char** argv)
+{
+	benchmark::Initialize(&argc, argv);
+	ProcessNewlyLoadedUObjects();
+	benchmark::RunSpecifiedBenchmarks();
+	benchmark::Shutdown();
+	return 0;
+}

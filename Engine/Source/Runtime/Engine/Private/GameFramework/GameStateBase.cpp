@@ -1,0 +1,8 @@
+#include "GameFramework/GameStateBase.h"
+
+#include "GameFramework/GameModeBase.h"
+
+AGameStateBase::AGameStateBase()
+	: AuthorityGameMode(nullptr)
+{
+}

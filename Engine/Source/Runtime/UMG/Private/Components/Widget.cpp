@@ -1,0 +1,5 @@
+#include "Components/Widget.h"
+
+void UWidget::RemoveFromParent()
+{
+}

@@ -1,0 +1,6 @@
+#include "InactiveTestComponent.h"
+
+bool UInactiveTestComponent::IsActive() const
+{
+	return false;
+}

@@ -1,0 +1,6 @@
+#include "NonTickingTestActor.h"
+
+ANonTickingTestActor::ANonTickingTestActor()
+{
+	PrimaryActorTick.bCanEverTick = false;
+}
