@@ -1,0 +1,291 @@
+#include "AkAudioDevice.h"
+#include "AkAudioEvent.h"
+#include "AkComponent.h"
+#include "ContentKit/TestWorld.h"
+#include "CoreMinimal.h"
+#include "FogAnimator.h"
+#include "GameFramework/GameModeBase.h"
+#include "PaperGameState.h"
+#include "QuillmoorTestListener.h"
+#include "RoomActor.h"
+#include "SkyLightAnimator.h"
+#include "EngineUtils.h"
+#include "UObject/ScriptClassBuilder.h"
+#include "UObject/UObjectGlobals.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+	/** Receives the script events of the scripted game state; one log per test. */
+	TArray<FString>* GScriptRoomLog = nullptr;
+
+	UClass* MakeClass(const TCHAR* Base, UClass* Parent, TFunction<void(FScriptClassBuilder&)> Configure)
+	{
+		static int32 Made = 0;
+		FScriptClassBuilder Builder(*FString::Printf(TEXT("%s_%d"), Base, Made++), Parent);
+		Configure(Builder);
+		return Builder.Build();
+	}
+
+	void LogScriptRoomEvent(FScriptFrame& Frame, const TCHAR* Event)
+	{
+		ARoomActor* Room = Frame.GetParam<ARoomActor*>(TEXT("Room"));
+		GScriptRoomLog->Add(FString(Event) + TEXT(":") + (Room != nullptr ? Room->GetName() : FString(TEXT("none"))));
+	}
+
+	/**
+	 * A level whose game state is scripted: its room events and the delegates' broadcasts land in one log,
+	 * in the order they are raised.
+	 */
+	class FRoomsTest : public ::testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			GScriptRoomLog = &Listener->RoomLog;
+			UClass* GameStateClass = MakeClass(TEXT("BP_RoomGameState"), APaperGameState::StaticClass(), [this](FScriptClassBuilder& Builder)
+			{
+				Builder.Implement(TEXT("ReceiveRoomEntered"), [](FScriptFrame& Frame) { LogScriptRoomEvent(Frame, TEXT("ReceiveRoomEntered")); });
+				Builder.Implement(TEXT("ReceiveRoomExit"), [](FScriptFrame& Frame) { LogScriptRoomEvent(Frame, TEXT("ReceiveRoomExit")); });
+				ConfigureGameState(Builder);
+			});
+			Level->GameModeClass = MakeClass(TEXT("BP_RoomMode"), AGameModeBase::StaticClass(), [GameStateClass](FScriptClassBuilder& Builder)
+			{
+				Builder.SetDefault(TEXT("GameStateClass"), GameStateClass);
+			});
+			Level.BeginPlay();
+			GameState = Level->GetGameState<APaperGameState>();
+			ASSERT_NE(GameState, nullptr);
+			GameState->OnRoomEnter.AddDynamic(Listener, &UQuillmoorTestListener::OnRoomEnter);
+			GameState->OnRoomExit.AddDynamic(Listener, &UQuillmoorTestListener::OnRoomExit);
+		}
+
+		void TearDown() override
+		{
+			GScriptRoomLog = nullptr;
+		}
+
+		virtual void ConfigureGameState(FScriptClassBuilder&)
+		{
+		}
+
+		ARoomActor* Room(const TCHAR* Name)
+		{
+			return Level.SpawnNamed<ARoomActor>(Name);
+		}
+
+		/** The log of one exit (or enter) of a room: the delegate first, then the script event. */
+		static TArray<FString> Exit(const TCHAR* Name)
+		{
+			return { FString(TEXT("OnRoomExit:")) + Name, FString(TEXT("ReceiveRoomExit:")) + Name };
+		}
+
+		static TArray<FString> Enter(const TCHAR* Name)
+		{
+			return { FString(TEXT("OnRoomEnter:")) + Name, FString(TEXT("ReceiveRoomEntered:")) + Name };
+		}
+
+		static TArray<FString> Sequence(std::initializer_list<TArray<FString>> Parts)
+		{
+			TArray<FString> All;
+			for (const TArray<FString>& Part : Parts)
+			{
+				All.Append(Part);
+			}
+			return All;
+		}
+
+		FTestWorld Level{ false };
+		UQuillmoorTestListener* Listener = NewObject<UQuillmoorTestListener>();
+		APaperGameState* GameState = nullptr;
+	};
+}
+
+TEST_F(FRoomsTest, SettingTheFirstDefaultRoomEntersItOnce)
+{
+	ARoomActor* Default = Room(TEXT("D"));
+	GameState->SetDefaultRoom(Default);
+	GameState->SetDefaultRoom(Room(TEXT("Other")));
+	EXPECT_EQ(Listener->RoomLog, Enter(TEXT("D")));
+	EXPECT_EQ(GameState->GetRoom(), Default);
+	EXPECT_EQ(GameState->GetDefaultRoom()->GetName(), FString(TEXT("Other")));
+}
+
+namespace
+{
+	struct FRoomCase
+	{
+		const char* Name;
+		/** Rooms made current one after the other; an empty name leaves the current room. */
+		TArray<const TCHAR*> Steps;
+		/** Rooms whose exit (-) and enter (+) events follow, in order. */
+		TArray<const TCHAR*> Events;
+		const TCHAR* Current;
+	};
+
+	void PrintTo(const FRoomCase& Case, std::ostream* Out)
+	{
+		*Out << Case.Name;
+	}
+
+	/** Every case starts with D as the default room, entered already. */
+	class FRoomSequenceTest : public FRoomsTest, public ::testing::WithParamInterface<FRoomCase>
+	{
+	};
+}
+
+TEST_P(FRoomSequenceTest, RaisesExitAndEnterEventsInOrder)
+{
+	const FRoomCase& Case = GetParam();
+	TMap<FString, ARoomActor*> Rooms;
+	for (const TCHAR* Name : { TEXT("D"), TEXT("B"), TEXT("C") })
+	{
+		Rooms.Add(Name, Room(Name));
+	}
+	GameState->SetDefaultRoom(Rooms[TEXT("D")]);
+	Listener->RoomLog.Reset();
+
+	for (const TCHAR* Step : Case.Steps)
+	{
+		GameState->SetRoom(*Step == 0 ? nullptr : Rooms[Step]);
+	}
+
+	TArray<FString> Expected;
+	for (const TCHAR* Event : Case.Events)
+	{
+		Expected.Append(Event[0] == '-' ? Exit(Event + 1) : Enter(Event + 1));
+	}
+	EXPECT_EQ(Listener->RoomLog, Expected);
+	EXPECT_EQ(GameState->GetRoom(), Rooms[Case.Current]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, FRoomSequenceTest,
+	::testing::Values(
+		FRoomCase{ "FromTheDefaultRoomIntoB", { TEXT("B") }, { TEXT("-D"), TEXT("+B") }, TEXT("B") },
+		FRoomCase{ "FromBIntoAnOverlappingC", { TEXT("B"), TEXT("C") }, { TEXT("-D"), TEXT("+B"), TEXT("+C") }, TEXT("C") },
+		FRoomCase{ "LeavingBReturnsToTheDefaultRoom", { TEXT("B"), TEXT("") }, { TEXT("-D"), TEXT("+B"), TEXT("-B"), TEXT("+D") },
+			TEXT("D") },
+		FRoomCase{ "LeavingCReturnsToTheDefaultRoomNotToB", { TEXT("B"), TEXT("C"), TEXT("") },
+			{ TEXT("-D"), TEXT("+B"), TEXT("+C"), TEXT("-C"), TEXT("+D") }, TEXT("D") },
+		FRoomCase{ "EnteringTheDefaultRoomsVolume", { TEXT("D") }, { TEXT("-D"), TEXT("+D") }, TEXT("D") },
+		FRoomCase{ "LeavingTheDefaultRoomsOwnVolumeExitsItOnce", { TEXT("") }, { TEXT("-D"), TEXT("+D") }, TEXT("D") }),
+	[](const ::testing::TestParamInfo<FRoomCase>& Info) { return std::string(Info.param.Name); });
+
+TEST_F(FRoomsTest, WithoutADefaultRoomLeavingChangesNothing)
+{
+	ARoomActor* B = Room(TEXT("B"));
+	GameState->SetRoom(B);
+	GameState->SetRoom(nullptr);
+	EXPECT_EQ(Listener->RoomLog, Enter(TEXT("B")));
+	EXPECT_EQ(GameState->GetRoom(), B);
+}
+
+TEST_F(FRoomsTest, ExitHandlersMayChooseTheNextDefaultRoom)
+{
+	ARoomActor* D = Room(TEXT("D"));
+	ARoomActor* B = Room(TEXT("B"));
+	ARoomActor* A = Room(TEXT("A"));
+	GameState->SetDefaultRoom(D);
+	GameState->SetRoom(B);
+	Listener->RoomLog.Reset();
+	Listener->OnRoomEvent = [this, B, A](ARoomActor* Changed)
+	{
+		if (Changed == B)
+		{
+			GameState->SetDefaultRoom(A);
+		}
+	};
+	GameState->SetRoom(nullptr);
+	EXPECT_EQ(Listener->RoomLog, Sequence({ Exit(TEXT("B")), Enter(TEXT("A")) }));
+	EXPECT_EQ(GameState->GetRoom(), A);
+}
+
+TEST_F(FRoomsTest, DestroyedRoomsCountAsNone)
+{
+	ARoomActor* D = Room(TEXT("D"));
+	ARoomActor* B = Room(TEXT("B"));
+	GameState->SetDefaultRoom(D);
+	GameState->SetRoom(B);
+	Listener->RoomLog.Reset();
+
+	D->Destroy();
+	EXPECT_EQ(GameState->GetDefaultRoom(), nullptr);
+	GameState->SetRoom(nullptr);
+	EXPECT_TRUE(Listener->RoomLog.IsEmpty());
+
+	B->Destroy();
+	EXPECT_EQ(GameState->GetRoom(), nullptr);
+	ARoomActor* C = Room(TEXT("C"));
+	GameState->SetDefaultRoom(C);
+	EXPECT_EQ(Listener->RoomLog, Enter(TEXT("C")));
+}
+
+TEST_F(FRoomsTest, RoomsSetTheirAmbienceVolumeOnceAtBeginPlay)
+{
+	UClass* QuietRoom = MakeClass(TEXT("BP_QuietRoom"), ARoomActor::StaticClass(), [](FScriptClassBuilder& Builder)
+	{
+		Builder.SetDefault(TEXT("AmbientVolume"), 40.f);
+	});
+	FAkAudioDevice::Get()->ClearRecordedCalls();
+	ARoomActor* Quiet = Level.Spawn<ARoomActor>(QuietRoom);
+	ASSERT_NE(Quiet, nullptr);
+
+	const TArray<FAkRecordedCall> Calls = FAkAudioDevice::Get()->GetRecordedCalls();
+	ASSERT_EQ(Calls.Num(), 1);
+	EXPECT_EQ(Calls[0].Kind, EAkRecordedCallKind::SetRTPCValue);
+	EXPECT_EQ(Calls[0].Name, FString(TEXT("Volume")));
+	EXPECT_EQ(Calls[0].Value, 40.f);
+	EXPECT_EQ(Calls[0].InterpolationTimeMs, 0);
+	EXPECT_EQ(Quiet->GetAmbientVolume(), 40.f);
+}
+
+TEST_F(FRoomsTest, SetRoomAmbientOnlyStoresTheEvent)
+{
+	ARoomActor* B = Room(TEXT("B"));
+	UAkAudioEvent* Event = NewObject<UAkAudioEvent>();
+	FAkAudioDevice::Get()->ClearRecordedCalls();
+	B->SetRoomAmbient(Event);
+	EXPECT_EQ(B->GetAmbientEvent(), Event);
+	EXPECT_EQ(B->GetMusicEvent(), nullptr);
+	EXPECT_TRUE(FAkAudioDevice::Get()->GetRecordedCalls().IsEmpty());
+}
+
+TEST_F(FRoomsTest, WithoutAnimatorClassesNoAnimatorIsSpawned)
+{
+	EXPECT_EQ(GameState->GetSkyLightAnimator(), nullptr);
+	EXPECT_EQ(GameState->GetFogAnimator(), nullptr);
+}
+
+namespace
+{
+	class FAnimatedRoomsTest : public FRoomsTest
+	{
+	protected:
+		void ConfigureGameState(FScriptClassBuilder& Builder) override
+		{
+			Builder.SetDefault(TEXT("SkyLightAnimatorClass"), ASkyLightAnimator::StaticClass());
+			Builder.SetDefault(TEXT("FogAnimatorClass"), AFogAnimator::StaticClass());
+		}
+	};
+}
+
+TEST_F(FAnimatedRoomsTest, BeginPlaySpawnsTheSkyLightThenTheFogAnimatorAtTheOrigin)
+{
+	ASkyLightAnimator* SkyLight = GameState->GetSkyLightAnimator();
+	AFogAnimator* Fog = GameState->GetFogAnimator();
+	ASSERT_NE(SkyLight, nullptr);
+	ASSERT_NE(Fog, nullptr);
+	EXPECT_TRUE(SkyLight->GetActorTransform().Equals(FTransform::Identity));
+	EXPECT_TRUE(Fog->GetActorTransform().Equals(FTransform::Identity));
+
+	TArray<AActor*> Order;
+	for (TActorIterator<AActor> It(Level.GetWorld()); It; ++It)
+	{
+		if (*It == SkyLight || *It == Fog)
+		{
+			Order.Add(*It);
+		}
+	}
+	EXPECT_EQ(Order, TArray<AActor*>({ SkyLight, Fog }));
+}
