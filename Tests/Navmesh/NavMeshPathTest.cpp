@@ -106,4 +106,50 @@ namespace
 		EXPECT_EQ(FirstPath.Points, SecondPath.Points);
 		EXPECT_EQ(FirstPath.Length, SecondPath.Length);
 	}
+
+	TEST(NavMeshPathTest, TestPathCountsTheNodesItsSearchVisited)
+	{
+		FRecastNavMesh Mesh;
+		ASSERT_TRUE(Mesh.Build(MakeRooms(false)));
+		const FVector Extent = Mesh.GetAgent().DefaultQueryExtent;
+		int32 NumVisitedNodes = -1;
+		EXPECT_FALSE(Mesh.TestPath(Start, End, Extent, NumVisitedNodes));
+		// The search tried every polygon of the start's room: at least the start's, at most the mesh's.
+		EXPECT_GE(NumVisitedNodes, 1);
+		EXPECT_LE(NumVisitedNodes, Mesh.GetPolyCount());
+
+		EXPECT_FALSE(Mesh.TestPath(Start, FVector(0.f, 0.f, 2000.f), Extent, NumVisitedNodes));
+		EXPECT_EQ(NumVisitedNodes, 0);
+
+		ASSERT_TRUE(Mesh.Build(MakeRooms(true)));
+		EXPECT_TRUE(Mesh.TestPath(Start, End, Extent, NumVisitedNodes));
+		EXPECT_GE(NumVisitedNodes, 2);
+	}
+
+	TEST(NavMeshPathTest, ProjectionNamesThePolygonItFound)
+	{
+		FRecastNavMesh Mesh;
+		ASSERT_TRUE(Mesh.Build(MakeRooms(false)));
+		const FVector Extent = Mesh.GetAgent().DefaultQueryExtent;
+		FVector StartLocation;
+		FVector EndLocation;
+		uint64 StartRef = 0;
+		uint64 EndRef = 0;
+		ASSERT_TRUE(Mesh.ProjectPoint(Start, StartLocation, StartRef, Extent));
+		ASSERT_TRUE(Mesh.ProjectPoint(End, EndLocation, EndRef, Extent));
+		EXPECT_NE(StartRef, 0u);
+		EXPECT_NE(EndRef, 0u);
+		// The sealed rooms share no polygon.
+		EXPECT_NE(StartRef, EndRef);
+		FVector Location;
+		EXPECT_TRUE(Mesh.ProjectPoint(Start, Location));
+		EXPECT_EQ(Location, StartLocation);
+
+		const FVector Untouched(1.f, 2.f, 3.f);
+		Location = Untouched;
+		uint64 Ref = 77;
+		EXPECT_FALSE(Mesh.ProjectPoint(FVector(0.f, 0.f, 2000.f), Location, Ref, Extent));
+		EXPECT_EQ(Location, Untouched);
+		EXPECT_EQ(Ref, 77u);
+	}
 }

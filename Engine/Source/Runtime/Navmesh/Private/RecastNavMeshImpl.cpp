@@ -6,6 +6,7 @@
 #include "RecastBuilder.h"
 
 #include <DetourAlloc.h>
+#include <DetourNode.h>
 
 namespace
 {
@@ -110,6 +111,8 @@ bool FRecastNavMeshImpl::FindCorridor(const FProjection& Start, const FProjectio
 	int Count = 0;
 	const dtStatus Status = Query->findPath(Start.Ref, End.Ref, Start.RecastPoint, End.RecastPoint, &Filter,
 		CorridorPolys.GetData(), &Count, CorridorPolys.Num());
+	const dtNodePool* Nodes = Query->getNodePool();
+	OutCorridor.NumVisitedNodes = Nodes ? Nodes->getNodeCount() : 0;
 	if (dtStatusFailed(Status) || Count == 0)
 	{
 		return false;

@@ -20,11 +20,12 @@ public:
 		FVector Location = FVector(0.f, 0.f, 0.f);
 	};
 
-	/** Polygons of a corridor, and whether it reaches the end's polygon. */
+	/** Polygons of a corridor, whether it reaches the end's polygon, and the nodes the search visited. */
 	struct FCorridor
 	{
 		int32 Count = 0;
 		bool bComplete = false;
+		int32 NumVisitedNodes = 0;
 	};
 
 	/** Climb is the built step height; the floor is searched that far under the mesh. */

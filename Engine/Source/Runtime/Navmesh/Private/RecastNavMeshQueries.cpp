@@ -18,6 +18,18 @@ bool FRecastNavMesh::ProjectPoint(const FVector& Point, FVector& OutLocation) co
 	return ProjectPoint(Point, OutLocation, Agent.DefaultQueryExtent);
 }
 
+bool FRecastNavMesh::ProjectPoint(const FVector& Point, FVector& OutLocation, uint64& OutPolyRef, const FVector& QueryExtent) const
+{
+	FRecastNavMeshImpl::FProjection Projection;
+	if (!Impl || !Impl->Project(Point, QueryExtent, Projection))
+	{
+		return false;
+	}
+	OutLocation = Projection.Location;
+	OutPolyRef = Projection.Ref;
+	return true;
+}
+
 FNavMeshPath FRecastNavMesh::FindPath(const FVector& Start, const FVector& End, const FVector& QueryExtent) const
 {
 	FNavMeshPath Path;
@@ -55,4 +67,19 @@ bool FRecastNavMesh::TestPath(const FVector& Start, const FVector& End, const FV
 bool FRecastNavMesh::TestPath(const FVector& Start, const FVector& End) const
 {
 	return TestPath(Start, End, Agent.DefaultQueryExtent);
+}
+
+bool FRecastNavMesh::TestPath(const FVector& Start, const FVector& End, const FVector& QueryExtent, int32& OutNumVisitedNodes) const
+{
+	OutNumVisitedNodes = 0;
+	FRecastNavMeshImpl::FProjection StartProjection;
+	FRecastNavMeshImpl::FProjection EndProjection;
+	FRecastNavMeshImpl::FCorridor Corridor;
+	if (!Impl || !Impl->Project(Start, QueryExtent, StartProjection) || !Impl->Project(End, QueryExtent, EndProjection))
+	{
+		return false;
+	}
+	const bool bFound = Impl->FindCorridor(StartProjection, EndProjection, Corridor);
+	OutNumVisitedNodes = Corridor.NumVisitedNodes;
+	return bFound && Corridor.bComplete;
 }

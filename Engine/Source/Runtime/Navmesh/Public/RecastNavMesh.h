@@ -48,6 +48,12 @@ public:
 	/** ProjectPoint with the agent's default query extent. */
 	bool ProjectPoint(const FVector& Point, FVector& OutLocation) const;
 
+	/**
+	 * ProjectPoint that also gives the polygon the point lies on: a non-zero reference, valid until the
+	 * next build. On failure both outputs are left as they were.
+	 */
+	bool ProjectPoint(const FVector& Point, FVector& OutLocation, uint64& OutPolyRef, const FVector& QueryExtent) const;
+
 	/** Finds the shortest corridor between the projections of Start and End, and its corners. */
 	FNavMeshPath FindPath(const FVector& Start, const FVector& End, const FVector& QueryExtent) const;
 
@@ -59,6 +65,12 @@ public:
 
 	/** TestPath with the agent's default query extent. */
 	bool TestPath(const FVector& Start, const FVector& End) const;
+
+	/**
+	 * TestPath that also counts the search nodes the path search visited; 0 when no search ran (an end
+	 * point off the mesh).
+	 */
+	bool TestPath(const FVector& Start, const FVector& End, const FVector& QueryExtent, int32& OutNumVisitedNodes) const;
 
 private:
 	FNavMeshAgent Agent;

@@ -222,7 +222,7 @@ void FPhysSceneData::RebuildComplexObject(FPhysicsBody& Owner)
 	{
 		World->removeCollisionObject(Owner.ComplexObject.Get());
 	}
-	if (!Owner.HasSeparateComplex())
+	if (!Owner.HasSeparateComplex() && !Owner.HasWeldedQueryMesh())
 	{
 		Owner.ComplexObject.Reset();
 		Owner.ComplexShape.Reset();
@@ -232,9 +232,10 @@ void FPhysSceneData::RebuildComplexObject(FPhysicsBody& Owner)
 	{
 		Owner.ComplexObject = MakeUnique<btCollisionObject>();
 		Owner.ComplexObject->setUserPointer(&Owner);
-		Owner.ComplexObject->setUserIndex(static_cast<int32>(EPhysicsObjectRole::Complex));
 		Owner.ComplexObject->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
 	}
+	const EPhysicsObjectRole Role = Owner.HasWeldedQueryMesh() ? EPhysicsObjectRole::SimpleAndComplex : EPhysicsObjectRole::Complex;
+	Owner.ComplexObject->setUserIndex(static_cast<int32>(Role));
 	TUniquePtr<btCollisionShape> NewShape = PhysicsShapeBuilder::MakeScaledMeshShape(*Owner.TriMesh, Owner.Transform.GetScale3D());
 	Owner.ComplexObject->setCollisionShape(NewShape.Get());
 	Owner.ComplexShape = MoveTemp(NewShape);

@@ -57,7 +57,7 @@ namespace
 		{
 			const btCollisionObject* Object = static_cast<const btCollisionObject*>(Proxy->m_clientObject);
 			const FPhysicsBody* Other = GetObjectBody(Object);
-			return Other && GetObjectRole(Object) != EPhysicsObjectRole::Complex && Other != &Body.GetWeldRoot();
+			return Other && GetObjectRole(Object) != EPhysicsObjectRole::Complex && &Other->GetWeldRoot() != &Body.GetWeldRoot();
 		}
 
 		virtual void OnPenetration(const btCollisionObject* Other, int32 OtherIndex, int32 QueryIndex, btScalar, const btVector3&, const btVector3&) override

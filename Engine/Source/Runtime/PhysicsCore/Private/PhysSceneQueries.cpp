@@ -279,7 +279,8 @@ bool FPhysScene::LineTraceBody(FPhysicsHit& OutHit, FPhysicsBodyHandle Handle, c
 		return false;
 	}
 	const FPhysicsBody& Root = Body->GetWeldRoot();
-	btCollisionObject* Object = bTraceComplex && Body->ComplexObject ? Body->ComplexObject.Get() : (Root.bRigidInWorld ? Root.Rigid.Get() : nullptr);
+	const bool bOwnObject = (bTraceComplex || Body->HasWeldedQueryMesh()) && Body->ComplexObject;
+	btCollisionObject* Object = bOwnObject ? Body->ComplexObject.Get() : (Root.bRigidInWorld ? Root.Rigid.Get() : nullptr);
 	if (!Object)
 	{
 		return false;

@@ -109,6 +109,12 @@ struct FPhysicsBody
 	/** Has a mesh of its own for complex queries (the mesh is not its simple collision). */
 	bool HasSeparateComplex() const { return TriMesh.IsValid() && !bUseComplexAsSimple; }
 
+	/**
+	 * Welded, with its mesh as its simple collision: a mesh cannot join the root's simulated shapes, so the mesh
+	 * answers simple and complex queries from an object of its own that follows the root.
+	 */
+	bool HasWeldedQueryMesh() const { return TriMesh.IsValid() && bUseComplexAsSimple && WeldParent != nullptr; }
+
 	FPhysicsBody& GetWeldRoot() { return WeldParent ? *WeldParent : *this; }
 	const FPhysicsBody& GetWeldRoot() const { return WeldParent ? *WeldParent : *this; }
 

@@ -9,7 +9,9 @@ EPhysicsResponse GetSimulationPairResponse(const btCollisionObject* ObjectA, con
 {
 	const FPhysicsBody* BodyA = GetObjectBody(ObjectA);
 	const FPhysicsBody* BodyB = GetObjectBody(ObjectB);
-	if (!BodyA || !BodyB || GetObjectRole(ObjectA) == EPhysicsObjectRole::Complex || GetObjectRole(ObjectB) == EPhysicsObjectRole::Complex)
+	// Complex objects, and the query objects of welded bodies (their shapes simulate in the root), never simulate.
+	if (!BodyA || !BodyB || GetObjectRole(ObjectA) == EPhysicsObjectRole::Complex || GetObjectRole(ObjectB) == EPhysicsObjectRole::Complex
+		|| BodyA->WeldParent != nullptr || BodyB->WeldParent != nullptr)
 	{
 		return EPhysicsResponse::Ignore;
 	}

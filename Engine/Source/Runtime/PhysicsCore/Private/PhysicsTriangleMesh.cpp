@@ -73,7 +73,10 @@ TUniquePtr<FPhysicsTriangleMesh> FPhysicsTriangleMesh::Build(const FTriMeshColli
 	btVector3 Max;
 	Mesh->GetVertexBounds(Min, Max);
 	Mesh->MeshInterface->setPremadeAabb(Min, Max);
-	Mesh->Shape = MakeUnique<FPhysicsMeshShape>(Mesh->MeshInterface.Get(), true, Min - TreeSlack, Max + TreeSlack, true);
+	Mesh->Shape = MakeUnique<FPhysicsMeshShape>(Mesh->MeshInterface.Get(), true, Min - TreeSlack, Max + TreeSlack, false);
+	Mesh->Tree = MakeUnique<FPhysicsMeshTree>();
+	Mesh->Tree->Build(Mesh->Vertices.GetData(), Mesh->Indices.GetData(), NumTriangles, Min - TreeSlack, Max + TreeSlack);
+	Mesh->Shape->setOptimizedBvh(Mesh->Tree.Get());
 	return Mesh;
 }
 

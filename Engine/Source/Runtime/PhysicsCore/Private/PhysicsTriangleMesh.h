@@ -3,6 +3,7 @@
 #include "CoreTypes.h"
 #include "Containers/Array.h"
 #include "PhysicsEngine/TriMeshCollisionData.h"
+#include "PhysicsMeshTree.h"
 #include "Templates/UniquePtr.h"
 
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
@@ -32,6 +33,10 @@ struct FPhysicsTriangleMesh
 	TArray<int32> Indices;
 
 	TUniquePtr<btTriangleIndexVertexArray> MeshInterface;
+
+	/** The shape's tree, owned here (the shape only uses it): it outlives the shape. */
+	TUniquePtr<FPhysicsMeshTree> Tree;
+
 	TUniquePtr<FPhysicsMeshShape> Shape;
 
 	bool bDoubleSided = false;

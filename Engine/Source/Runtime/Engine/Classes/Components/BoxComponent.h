@@ -40,6 +40,8 @@ public:
 	FCollisionShape GetCollisionShape(float Inflation = 0.f) const;
 
 protected:
+	void UpdateBodySetup() override;
+
 	/** Half the size of the box on each axis, in cm, before scale. */
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Shape")
 	FVector BoxExtent;

@@ -71,6 +71,8 @@ public:
 	FCollisionShape GetCollisionShape(float Inflation = 0.f) const;
 
 protected:
+	void UpdateBodySetup() override;
+
 	/** Half the height of the capsule from its centre to the tip of a hemisphere, in cm, before scale. */
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Shape")
 	float CapsuleHalfHeight;

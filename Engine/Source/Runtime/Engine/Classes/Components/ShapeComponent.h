@@ -5,6 +5,8 @@
 
 #include "ShapeComponent.generated.h"
 
+class UBodySetup;
+
 /**
  * A primitive that is one simple shape (box, sphere, capsule): used for overlaps and traces. Shapes overlap
  * dynamic objects by default ("OverlapAllDynamic") and are hidden in game.
@@ -17,6 +19,9 @@ class ENGINE_API UShapeComponent : public UPrimitiveComponent
 public:
 	UShapeComponent();
 
+	/** The shape's body setup, brought up to date with the shape's size first. */
+	UBodySetup* GetBodySetup() override;
+
 	/** The colour the shape is drawn with in debug views. */
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Shape")
 	FColor ShapeColor;
@@ -27,8 +32,18 @@ public:
 
 protected:
 	/**
-	 * The size changed: bounds and render state follow, the physics state is rebuilt, and overlaps are brought
+	 * The size changed: bounds and render state follow, the body takes the new size, and overlaps are brought
 	 * up to date when asked.
 	 */
 	void OnShapeSizeChanged(bool bUpdateOverlaps);
+
+	/** Makes ShapeBodySetup when there is none and gives it one element of the shape's unscaled size. */
+	virtual void UpdateBodySetup();
+
+	/** Makes ShapeBodySetup when there is none; its trace flag makes the shape answer complex queries too. */
+	UBodySetup* CreateShapeBodySetupIfNeeded();
+
+	/** The body setup of the shape: one element of its unscaled size (the body's scale scales it). */
+	UPROPERTY(Transient)
+	UBodySetup* ShapeBodySetup;
 };

@@ -7,6 +7,7 @@
 #include "SkeletalMeshComponent.generated.h"
 
 class UAnimInstance;
+class UBodySetup;
 
 /** What drives a skeletal mesh's animation. */
 UENUM(BlueprintType)
@@ -37,6 +38,12 @@ public:
 	USkeletalMeshComponent();
 
 	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
+
+	/**
+	 * The body of the whole mesh: a box of the mesh's bounds (there are no per-bone bodies), so the mesh can
+	 * simulate. Null without a mesh.
+	 */
+	UBodySetup* GetBodySetup() override;
 
 	/** Sets the mesh; with bReinitPose the animation instance is initialised again. */
 	void SetSkeletalMesh(USkeletalMesh* NewMesh, bool bReinitPose = true) override;
@@ -87,4 +94,8 @@ protected:
 private:
 	/** Drops the animation instance. */
 	void ClearAnimScriptInstance();
+
+	/** The body setup made from the mesh's bounds. */
+	UPROPERTY(Transient)
+	UBodySetup* BoundsBodySetup;
 };

@@ -43,6 +43,8 @@ public:
 	FCollisionShape GetCollisionShape(float Inflation = 0.f) const;
 
 protected:
+	void UpdateBodySetup() override;
+
 	/** The radius of the sphere, in cm, before scale. */
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Shape")
 	float SphereRadius;

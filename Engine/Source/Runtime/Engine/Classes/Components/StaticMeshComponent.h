@@ -6,6 +6,7 @@
 #include "StaticMeshComponent.generated.h"
 
 class FColorVertexBuffer;
+class UBodySetup;
 class UStaticMesh;
 class UStaticMeshComponent;
 class UStaticMeshSocket;
@@ -82,6 +83,9 @@ public:
 	{
 		return StaticMesh;
 	}
+
+	/** The mesh's body setup (its simple collision; the mesh gives the triangles of complex collision), or null. */
+	UBodySetup* GetBodySetup() override;
 
 	/** The mesh's bounds in its local space, as a box; zero without a mesh. */
 	UFUNCTION(BlueprintCallable, Category = "Components|StaticMesh")

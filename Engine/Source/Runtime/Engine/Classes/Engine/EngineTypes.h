@@ -96,6 +96,48 @@ enum ECollisionResponse
 	ECR_MAX,
 };
 
+/**
+ * An object type as object queries name it: the N-th channel that is an object type, in channel order (the
+ * engine's WorldStatic, WorldDynamic, Pawn, PhysicsBody, Vehicle and Destructible, then the project's own).
+ */
+UENUM(BlueprintType)
+enum EObjectTypeQuery
+{
+	ObjectTypeQuery1 UMETA(Hidden),
+	ObjectTypeQuery2 UMETA(Hidden),
+	ObjectTypeQuery3 UMETA(Hidden),
+	ObjectTypeQuery4 UMETA(Hidden),
+	ObjectTypeQuery5 UMETA(Hidden),
+	ObjectTypeQuery6 UMETA(Hidden),
+	ObjectTypeQuery7 UMETA(Hidden),
+	ObjectTypeQuery8 UMETA(Hidden),
+	ObjectTypeQuery9 UMETA(Hidden),
+	ObjectTypeQuery10 UMETA(Hidden),
+	ObjectTypeQuery11 UMETA(Hidden),
+	ObjectTypeQuery12 UMETA(Hidden),
+	ObjectTypeQuery13 UMETA(Hidden),
+	ObjectTypeQuery14 UMETA(Hidden),
+	ObjectTypeQuery15 UMETA(Hidden),
+	ObjectTypeQuery16 UMETA(Hidden),
+	ObjectTypeQuery17 UMETA(Hidden),
+	ObjectTypeQuery18 UMETA(Hidden),
+	ObjectTypeQuery19 UMETA(Hidden),
+	ObjectTypeQuery20 UMETA(Hidden),
+	ObjectTypeQuery21 UMETA(Hidden),
+	ObjectTypeQuery22 UMETA(Hidden),
+	ObjectTypeQuery23 UMETA(Hidden),
+	ObjectTypeQuery24 UMETA(Hidden),
+	ObjectTypeQuery25 UMETA(Hidden),
+	ObjectTypeQuery26 UMETA(Hidden),
+	ObjectTypeQuery27 UMETA(Hidden),
+	ObjectTypeQuery28 UMETA(Hidden),
+	ObjectTypeQuery29 UMETA(Hidden),
+	ObjectTypeQuery30 UMETA(Hidden),
+	ObjectTypeQuery31 UMETA(Hidden),
+	ObjectTypeQuery32 UMETA(Hidden),
+	ObjectTypeQuery_MAX UMETA(Hidden),
+};
+
 /** Whether a component takes part in queries, in the simulation, in both or in neither. */
 UENUM(BlueprintType)
 namespace ECollisionEnabled

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Interfaces/Interface_CollisionDataProvider.h"
 #include "StaticMeshResources.h"
 #include "UObject/Object.h"
 
@@ -50,7 +51,7 @@ struct ENGINE_API FStaticMaterial
  * simple collision (BodySetup). Meshes are made in code with FStaticMeshBuilder.
  */
 UCLASS(BlueprintType)
-class ENGINE_API UStaticMesh : public UObject
+class ENGINE_API UStaticMesh : public UObject, public IInterface_CollisionDataProvider
 {
 	GENERATED_BODY()
 
@@ -116,6 +117,10 @@ public:
 
 	/** Creates the body setup when there is none. */
 	void CreateBodySetup();
+
+	/** The triangles of LOD 0 for complex collision: its sections with collision, or all with InUseAllTriData. */
+	bool GetPhysicsTriMeshData(FTriMeshCollisionData* CollisionData, bool InUseAllTriData) override;
+	bool ContainsPhysicsTriMeshData(bool InUseAllTriData) const override;
 
 public:
 	/** The drawn geometry; null until the mesh is built. */

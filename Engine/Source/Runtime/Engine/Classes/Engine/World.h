@@ -1,6 +1,8 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "CollisionQueryParams.h"
+#include "CollisionShape.h"
 #include "Engine/EngineBaseTypes.h"
 #include "Engine/EngineTypes.h"
 #include "GameFramework/Actor.h"
@@ -15,9 +17,11 @@ class AGameModeBase;
 class AGameStateBase;
 class APawn;
 class APlayerController;
+class FPhysScene;
 class FTimerManager;
 class UGameInstance;
 class ULevel;
+class UNavigationSystem;
 class UPackage;
 class UWorld;
 struct FWorldFrameHookList;
@@ -276,6 +280,108 @@ public:
 	/** Lets an actor tick in spawn order again. */
 	void RemoveTickFirstActor(AActor* Actor);
 
+	// Physics and collision queries (bodies of registered primitive components; see CollisionQueryParams.h).
+
+	/** The world's physics scene: every body, query and the simulation stepped in the frame's physics step. */
+	FPhysScene* GetPhysicsScene() const
+	{
+		return PhysicsScene.Get();
+	}
+
+	/** Whether the segment meets anything that blocks the channel. */
+	bool LineTraceTestByChannel(const FVector& Start, const FVector& End, ECollisionChannel TraceChannel,
+		const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+		const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+
+	/** The nearest blocking hit of the segment on the channel; a miss leaves OutHit reset (Time 1). Returns bBlockingHit. */
+	bool LineTraceSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel,
+		const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+		const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+
+	/** The touches before the first block, then that block, by distance. Returns whether there is a block. */
+	bool LineTraceMultiByChannel(TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel,
+		const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+		const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+
+	/** Whether the shape moved from Start to End meets anything that blocks the channel. */
+	bool SweepTestByChannel(const FVector& Start, const FVector& End, const FQuat& Rot, ECollisionChannel TraceChannel,
+		const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+		const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+
+	/**
+	 * The nearest blocking hit of the shape moved from Start to End at Rot. A shape starting in a blocking
+	 * component hits it at time 0 (bStartPenetrating), also when Start equals End. Returns bBlockingHit.
+	 */
+	bool SweepSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot, ECollisionChannel TraceChannel,
+		const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+		const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+
+	/**
+	 * The touches before the first block, then that block, by distance; components the shape starts in come
+	 * first at time 0. A zero-length sweep reports every component the shape overlaps. Returns whether a hit blocks.
+	 */
+	bool SweepMultiByChannel(TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End, const FQuat& Rot,
+		ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape,
+		const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+		const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+
+	/** Every component touching or blocking the shape at Pos and Rot, each once, in a stable order. Returns whether any blocks. */
+	bool OverlapMultiByChannel(TArray<FOverlapResult>& OutOverlaps, const FVector& Pos, const FQuat& Rot, ECollisionChannel TraceChannel,
+		const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+		const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+
+	/** Whether a component blocks the shape at Pos and Rot. */
+	bool OverlapBlockingTestByChannel(const FVector& Pos, const FQuat& Rot, ECollisionChannel TraceChannel,
+		const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+		const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+
+	/** Whether a component touches or blocks the shape at Pos and Rot. */
+	bool OverlapAnyTestByChannel(const FVector& Pos, const FQuat& Rot, ECollisionChannel TraceChannel,
+		const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+		const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+
+	/** The nearest hit of the segment on a component of the object types. */
+	bool LineTraceSingleByObjectType(FHitResult& OutHit, const FVector& Start, const FVector& End,
+		const FCollisionObjectQueryParams& ObjectQueryParams, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
+
+	/** Every component of the object types on the segment, by distance (all as touches). */
+	bool LineTraceMultiByObjectType(TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End,
+		const FCollisionObjectQueryParams& ObjectQueryParams, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
+
+	/** The nearest hit of the shape moved from Start to End on a component of the object types. */
+	bool SweepSingleByObjectType(FHitResult& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot,
+		const FCollisionObjectQueryParams& ObjectQueryParams, const FCollisionShape& CollisionShape,
+		const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
+
+	/** Every component of the object types the shape meets, by distance (all as touches). */
+	bool SweepMultiByObjectType(TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End, const FQuat& Rot,
+		const FCollisionObjectQueryParams& ObjectQueryParams, const FCollisionShape& CollisionShape,
+		const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
+
+	/** Every component of the object types overlapping the shape at Pos and Rot. Returns whether there is any. */
+	bool OverlapMultiByObjectType(TArray<FOverlapResult>& OutOverlaps, const FVector& Pos, const FQuat& Rot,
+		const FCollisionObjectQueryParams& ObjectQueryParams, const FCollisionShape& CollisionShape,
+		const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
+
+	// Navigation.
+
+	/** The world's navigation system, or null: a world has one once it has navigation bounds. */
+	UNavigationSystem* GetNavigationSystem()
+	{
+		return NavigationSystem;
+	}
+
+	const UNavigationSystem* GetNavigationSystem() const
+	{
+		return NavigationSystem;
+	}
+
+	/** Sets the world's navigation system; the navigation system does when it is made and cleaned up. */
+	void SetNavigationSystem(UNavigationSystem* InNavigationSystem)
+	{
+		NavigationSystem = InNavigationSystem;
+	}
+
 	// Timers and game.
 
 	/** The world's timers. */
@@ -350,6 +456,10 @@ public:
 	UPROPERTY(Transient)
 	ULevel* PersistentLevel;
 
+	/** The world's navigation, made when the first navigation bounds volume begins play (see UNavigationSystem). */
+	UPROPERTY(Transient)
+	UNavigationSystem* NavigationSystem;
+
 	/** Game seconds since play began; stands still while paused. */
 	float TimeSeconds;
 
@@ -383,6 +493,7 @@ private:
 
 	TUniquePtr<FTimerManager> TimerManager;
 	TUniquePtr<FWorldFrameHookList> FrameHooks;
+	TUniquePtr<FPhysScene> PhysicsScene;
 	TArray<AActor*> TickFirstActors;
 	TArray<UActorComponent*> ComponentTickScratch;
 	uint64 FrameCounter;

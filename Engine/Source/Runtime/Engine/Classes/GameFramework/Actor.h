@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "CollisionQueryParams.h"
 #include "Components/SceneComponent.h"
 #include "Engine/EngineBaseTypes.h"
 #include "Engine/EngineTypes.h"
@@ -384,6 +385,25 @@ public:
 	/** Whether the actor's collision is on. */
 	UFUNCTION(BlueprintPure, Category = "Collision")
 	bool GetActorEnableCollision() const;
+
+	/** The actors overlapping any of this actor's components, each once, in the order found; only ClassFilter's when set. */
+	UFUNCTION(BlueprintCallable, Category = "Collision")
+	void GetOverlappingActors(TArray<AActor*>& OverlappingActors, TSubclassOf<AActor> ClassFilter = nullptr) const;
+
+	/** The components of other actors (and this one's) overlapping this actor's components, each once. */
+	UFUNCTION(BlueprintCallable, Category = "Collision")
+	void GetOverlappingComponents(TArray<UPrimitiveComponent*>& OverlappingComponents) const;
+
+	/** Whether a component of Other overlaps one of this actor's components. */
+	UFUNCTION(BlueprintCallable, Category = "Collision")
+	bool IsOverlappingActor(const AActor* Other) const;
+
+	/**
+	 * Traces the segment against each registered component of this actor with collision on and a block response
+	 * to TraceChannel; the nearest hit wins. Returns whether there is a hit.
+	 */
+	bool ActorLineTraceSingle(FHitResult& OutHit, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel,
+		const FCollisionQueryParams& Params) const;
 
 	// Distances.
 

@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "Kismet/BlueprintFunctionLibrary.h"
+#include "Kismet/GameplayStaticsTypes.h"
 #include "Templates/SubclassOf.h"
 
 #include "GameplayStatics.generated.h"
@@ -56,4 +57,13 @@ public:
 	/** Every actor of a class (subclasses included) in the world, in spawn order. */
 	UFUNCTION(BlueprintCallable, Category = "Utilities", meta = (WorldContext = "WorldContextObject"))
 	static void GetAllActorsOfClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass, TArray<AActor*>& OutActors);
+
+	/**
+	 * Predicts a projectile's flight under constant gravity (the world's unless overridden) in steps of
+	 * 1 / SimFrequency s, tracing each step (a line, or a sphere of ProjectileRadius) and stopping at the first
+	 * blocking hit, which ends the path. Returns whether something was hit; on a miss HitResult is reset.
+	 */
+	UFUNCTION(BlueprintCallable, Category = "Game", meta = (WorldContext = "WorldContextObject"))
+	static bool PredictProjectilePath(const UObject* WorldContextObject, const FPredictProjectilePathParams& PredictParams,
+		FPredictProjectilePathResult& PredictResult);
 };

@@ -2,17 +2,58 @@
 
 #include "CoreMinimal.h"
 #include "Engine/EngineTypes.h"
+#include "Physics/BodyCollisionFilter.h"
+#include "Physics/PhysicsHandles.h"
 #include "UObject/ObjectMacros.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 
 #include "BodyInstance.generated.h"
 
+class FPhysScene;
+class UBodySetup;
 class UPrimitiveComponent;
+struct FBodyInstance;
 
 /**
- * The collision and physics settings of one primitive component: its collision profile, whether it takes part in
- * queries and simulation, its object type and its response to each channel, and how it simulates. The settings
- * are kept here; the physics scene reads them.
+ * The physics-scene side of a body instance: which scene body it is and what it is welded into. Copying a body
+ * instance copies its settings only, so these reset on copy.
+ */
+struct ENGINE_API FBodyInstanceSceneState
+{
+	FBodyInstanceSceneState() = default;
+
+	FBodyInstanceSceneState(const FBodyInstanceSceneState&)
+	{
+	}
+
+	FBodyInstanceSceneState& operator=(const FBodyInstanceSceneState&)
+	{
+		return *this;
+	}
+
+	/** The scene the body lives in, or null before InitBody and after TermBody. */
+	FPhysScene* Scene = nullptr;
+
+	/** The body in Scene. */
+	FPhysicsBodyHandle Handle;
+
+	/** The body instance this one is welded into, or null. */
+	FBodyInstance* WeldParent = nullptr;
+
+	/** The body instances welded into this one. */
+	TArray<FBodyInstance*> WeldChildren;
+
+	/** The body setup the body was made from. */
+	TWeakObjectPtr<UBodySetup> BodySetup;
+};
+
+/**
+ * The collision and physics settings of one primitive component, and its body in the world's physics scene.
+ *
+ * Settings (profile, collision-enabled state, object type, responses, simulation, mass, damping, notifications)
+ * may be set at any time; once the body exists (InitBody, called when the component creates its physics state)
+ * every change reaches the scene at once. The body's geometry comes from a UBodySetup: its simple elements
+ * (AggGeom) and, for complex collision, the triangles its outer provides (IInterface_CollisionDataProvider).
  */
 USTRUCT(BlueprintType)
 struct ENGINE_API FBodyInstance
@@ -21,9 +62,50 @@ struct ENGINE_API FBodyInstance
 
 	FBodyInstance();
 
+	// Body lifetime.
+
+	/**
+	 * Creates the body in InScene from Setup (simple elements, complex triangles and trace flag) at Transform,
+	 * whose scale scales the geometry. PrimComp is the owner reported by queries and events.
+	 */
+	void InitBody(UBodySetup* Setup, const FTransform& Transform, UPrimitiveComponent* PrimComp, FPhysScene* InScene);
+
+	/** Destroys the body: it leaves every query, overlap and the simulation; welded children are welded out. */
+	void TermBody();
+
+	/** Whether the body exists in a scene. */
+	bool IsValidBodyInstance() const;
+
+	/** The scene of the body, or null. */
+	FPhysScene* GetPhysicsScene() const
+	{
+		return SceneState.Scene;
+	}
+
+	/** The body in the scene. */
+	FPhysicsBodyHandle GetPhysicsBodyHandle() const
+	{
+		return SceneState.Handle;
+	}
+
+	/** The body setup the body was made from, or null. */
+	UBodySetup* GetBodySetup() const;
+
+	/** The geometry of Setup again (after it changed), keeping the body, its velocity and its welds. */
+	void UpdateBodyGeometry(UBodySetup* Setup);
+
+	/** Moves the body; a teleport type other than None moves a kinematic body without giving it velocity. */
+	void SetBodyTransform(const FTransform& NewTransform, ETeleportType Teleport);
+
+	/** The body's world transform, scale included. */
+	FTransform GetUnrealWorldTransform() const;
+
+	/** World bounds of the body's collision; empty without a body. */
+	FBox GetBodyBounds() const;
+
 	// Collision.
 
-	/** Records the profile name; the physics scene applies the profile's settings. */
+	/** Takes the object type, collision-enabled state and every response of a profile. Unknown names change nothing. */
 	void SetCollisionProfileName(FName InCollisionProfileName);
 
 	FName GetCollisionProfileName() const
@@ -31,6 +113,7 @@ struct ENGINE_API FBodyInstance
 		return CollisionProfileName;
 	}
 
+	/** Sets the collision-enabled state; a change makes the profile name "Custom". */
 	void SetCollisionEnabled(ECollisionEnabled::Type NewType);
 
 	ECollisionEnabled::Type GetCollisionEnabled() const
@@ -38,6 +121,7 @@ struct ENGINE_API FBodyInstance
 		return CollisionEnabled;
 	}
 
+	/** Sets the object type; a change makes the profile name "Custom". */
 	void SetObjectType(ECollisionChannel Channel);
 
 	ECollisionChannel GetObjectType() const
@@ -45,7 +129,7 @@ struct ENGINE_API FBodyInstance
 		return ObjectType;
 	}
 
-	/** Sets one channel's response; returns whether it changed. */
+	/** Sets one channel's response; returns whether it changed (a change makes the profile name "Custom"). */
 	bool SetResponseToChannel(ECollisionChannel Channel, ECollisionResponse NewResponse);
 
 	/** Sets every channel's response; returns whether any changed. */
@@ -64,23 +148,114 @@ struct ENGINE_API FBodyInstance
 		return ResponseToChannels;
 	}
 
+	/** The state in force: NoCollision while the owning actor's collision is off. */
+	ECollisionEnabled::Type GetEffectiveCollisionEnabled() const;
+
+	/** Sends the collision settings in force to the scene (queries, overlaps and simulation pairs follow at once). */
+	void UpdatePhysicsFilterData();
+
+	/** The scene filter the settings give. */
+	FBodyCollisionFilter MakeCollisionFilter() const;
+
+	/**
+	 * The nearest hit of the segment on this body's own shapes, whatever its responses (complex or simple as
+	 * bTraceComplex picks). Fills TraceStart and TraceEnd; a miss leaves OutHit reset.
+	 */
+	bool LineTrace(FHitResult& OutHit, const FVector& Start, const FVector& End, bool bTraceComplex, bool bReturnFaceIndex = false) const;
+
 	// Simulation.
 
-	/** Records whether the body simulates. */
+	/** Sets whether the body simulates; the body turns dynamic or kinematic at once. */
 	void SetInstanceSimulatePhysics(bool bSimulate);
 
-	bool IsInstanceSimulatingPhysics() const
+	/** Simulation is asked for and the body exists. */
+	bool IsInstanceSimulatingPhysics() const;
+
+	/** Simulation is asked for. */
+	bool ShouldInstanceSimulatingPhysics() const
 	{
 		return bSimulatePhysics;
 	}
 
-	/** Records a mass override in kg, or clears it. */
+	/** Sets or clears the mass override in kg; the body's mass and inertia follow. */
 	void SetMassOverride(float MassInKg, bool bNewOverrideMass = true);
 
 	/** The overridden mass in kg (meaningful while bOverrideMass is set). */
 	float GetMassOverride() const
 	{
 		return MassInKgOverride;
+	}
+
+	/** Sends the mass settings (override, scale) to the scene. */
+	void UpdateMassProperties();
+
+	/** Mass in kg of the simulated body, welded bodies included; 0 when it does not simulate. */
+	float GetBodyMass() const;
+
+	/** The mass the body simulates with from its shapes, density, scale and override, in kg. */
+	float CalculateMass() const;
+
+	/** World centre of mass; the body's location when it does not simulate. */
+	FVector GetCOMPosition() const;
+
+	void SetLinearVelocity(const FVector& NewVel, bool bAddToCurrent);
+
+	/** Linear velocity of the centre of mass, in cm/s. */
+	FVector GetUnrealWorldVelocity() const;
+
+	/** Velocity of a world point moving with the body, in cm/s. */
+	FVector GetUnrealWorldVelocityAtPoint(const FVector& Point) const;
+
+	void SetAngularVelocityInRadians(const FVector& NewAngVel, bool bAddToCurrent);
+
+	/** Angular velocity in radians per second. */
+	FVector GetUnrealWorldAngularVelocityInRadians() const;
+
+	/** Impulse in kg cm/s at the centre of mass, or a velocity change in cm/s with bVelChange. */
+	void AddImpulse(const FVector& Impulse, bool bVelChange);
+
+	/** Impulse in kg cm/s at a world point. */
+	void AddImpulseAtPosition(const FVector& Impulse, const FVector& Position);
+
+	/** Force in kg cm/s^2 (an acceleration with bAccelChange) through the next physics step. */
+	void AddForce(const FVector& Force, bool bAllowSubstepping = true, bool bAccelChange = false);
+
+	/** Force in kg cm/s^2 at a world point through the next physics step. */
+	void AddForceAtPosition(const FVector& Force, const FVector& Position, bool bAllowSubstepping = true);
+
+	/** Torque in kg cm^2/s^2 (an angular acceleration with bAccelChange) through the next physics step. */
+	void AddTorqueInRadians(const FVector& Torque, bool bAllowSubstepping = true, bool bAccelChange = false);
+
+	void SetEnableGravity(bool bInGravityEnabled);
+
+	/** Sets the linear damping and sends it to the scene. */
+	void SetLinearDamping(float InDamping);
+
+	/** Sets the angular damping and sends it to the scene. */
+	void SetAngularDamping(float InDamping);
+
+	/** Sets the mass scale and sends it to the scene. */
+	void SetMassScale(float InMassScale = 1.f);
+
+	void WakeInstance();
+	void PutInstanceToSleep();
+	bool IsInstanceAwake() const;
+
+	/** Sets whether contacts of the body call NotifyHit and raise OnComponentHit. */
+	void SetInstanceNotifyRBCollision(bool bNewNotifyCollision);
+
+	// Welding.
+
+	/** Welds Body into this body, at RelativeTM (Body's transform relative to this one's). Returns whether it did. */
+	bool Weld(FBodyInstance* Body, const FTransform& RelativeTM);
+
+	/** Separates a body welded into this one; it simulates on its own again when asked to. */
+	void UnWeld(FBodyInstance* Body);
+
+	/** The body instance this one is welded into, or null. */
+	FBodyInstance* GetWeldParent() const
+	{
+		return SceneState.WeldParent;
 	}
 
 	/** The component the body belongs to. */
@@ -114,15 +289,25 @@ struct ENGINE_API FBodyInstance
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Physics")
 	float MassInKgOverride;
 
-	/** Linear velocity damping while simulating. */
+	/** Multiplies the mass computed from the shapes. */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Physics")
+	float MassScale;
+
+	/** Linear velocity damping while simulating, per second. */
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Physics")
 	float LinearDamping;
 
-	/** Angular velocity damping while simulating. */
+	/** Angular velocity damping while simulating, per second. */
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Physics")
 	float AngularDamping;
 
 private:
+	/** Takes the settings of the profile named CollisionProfileName; false for an unknown name. */
+	bool LoadProfileData();
+
+	/** A setting was made by hand: the profile name becomes "Custom". */
+	void InvalidateCollisionProfileName();
+
 	/** The collision profile the settings come from ("Custom" when set by hand). */
 	UPROPERTY(EditAnywhere, Category = "Custom")
 	FName CollisionProfileName;
@@ -138,4 +323,6 @@ private:
 	/** The body's response to each channel. */
 	UPROPERTY(EditAnywhere, Category = "Custom")
 	FCollisionResponseContainer ResponseToChannels;
+
+	FBodyInstanceSceneState SceneState;
 };

@@ -1,5 +1,6 @@
 #include "Components/ActorComponent.h"
 
+#include "AI/Navigation/NavigationSystem.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 
@@ -102,7 +103,14 @@ bool UActorComponent::ComponentHasTag(FName Tag) const
 
 void UActorComponent::SetCanEverAffectNavigation(bool bRelevant)
 {
-	bCanEverAffectNavigation = bRelevant;
+	if (static_cast<bool>(bCanEverAffectNavigation) != bRelevant)
+	{
+		bCanEverAffectNavigation = bRelevant;
+		if (bRegistered)
+		{
+			UNavigationSystem::UpdateComponentInNavOctree(*this);
+		}
+	}
 }
 
 void UActorComponent::MarkRenderStateDirty()
@@ -125,6 +133,10 @@ void UActorComponent::RecreatePhysicsState()
 	if (bRegistered && ShouldCreatePhysicsState())
 	{
 		OnCreatePhysicsState();
+	}
+	if (bRegistered)
+	{
+		UNavigationSystem::UpdateComponentInNavOctree(*this);
 	}
 }
 

@@ -1,5 +1,6 @@
 #include "Components/ActorComponent.h"
 
+#include "AI/Navigation/NavigationSystem.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 
@@ -35,6 +36,7 @@ void UActorComponent::RegisterComponentWithWorld(UWorld* InWorld)
 	{
 		OnCreatePhysicsState();
 	}
+	UNavigationSystem::OnComponentRegistered(this);
 
 	if (MyOwner == nullptr)
 	{
@@ -61,6 +63,7 @@ void UActorComponent::UnregisterComponent()
 	{
 		return;
 	}
+	UNavigationSystem::OnComponentUnregistered(this);
 	RegisterComponentTickFunctions(false);
 	if (bPhysicsStateCreated)
 	{

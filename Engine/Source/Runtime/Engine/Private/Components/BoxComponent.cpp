@@ -1,5 +1,7 @@
 #include "Components/BoxComponent.h"
 
+#include "PhysicsEngine/BodySetup.h"
+
 UBoxComponent::UBoxComponent()
 	: BoxExtent(32.f, 32.f, 32.f)
 	, LineThickness(0.f)
@@ -35,4 +37,11 @@ FCollisionShape UBoxComponent::GetCollisionShape(float Inflation) const
 		Extent = Extent.ComponentMax(FVector::ZeroVector);
 	}
 	return FCollisionShape::MakeBox(Extent);
+}
+
+void UBoxComponent::UpdateBodySetup()
+{
+	UBodySetup* Setup = CreateShapeBodySetupIfNeeded();
+	Setup->RemoveSimpleCollision();
+	Setup->AggGeom.BoxElems.Add(FKBoxElem(BoxExtent.X * 2.f, BoxExtent.Y * 2.f, BoxExtent.Z * 2.f));
 }

@@ -1,5 +1,7 @@
 #include "Components/CapsuleComponent.h"
 
+#include "PhysicsEngine/BodySetup.h"
+
 UCapsuleComponent::UCapsuleComponent()
 	: CapsuleHalfHeight(44.f)
 	, CapsuleRadius(22.f)
@@ -82,4 +84,11 @@ FCollisionShape UCapsuleComponent::GetCollisionShape(float Inflation) const
 	const float Radius = FMath::Max(GetScaledCapsuleRadius() + Inflation, 0.f);
 	const float HalfHeight = FMath::Max(GetScaledCapsuleHalfHeight() + Inflation, Radius);
 	return FCollisionShape::MakeCapsule(Radius, HalfHeight);
+}
+
+void UCapsuleComponent::UpdateBodySetup()
+{
+	UBodySetup* Setup = CreateShapeBodySetupIfNeeded();
+	Setup->RemoveSimpleCollision();
+	Setup->AggGeom.SphylElems.Add(FKSphylElem(CapsuleRadius, 2.f * FMath::Max(CapsuleHalfHeight - CapsuleRadius, 0.f)));
 }

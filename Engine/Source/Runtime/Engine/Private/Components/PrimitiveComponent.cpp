@@ -7,6 +7,8 @@ UPrimitiveComponent::UPrimitiveComponent()
 	, CastShadow(false)
 	, bReceivesDecals(true)
 	, WeldParent(nullptr)
+	, bUpdatingOverlaps(false)
+	, bPendingOverlapUpdate(false)
 {
 	bCanEverAffectNavigation = true;
 	BodyInstance.OwnerComponent = this;
@@ -20,64 +22,6 @@ bool UPrimitiveComponent::ShouldCreatePhysicsState() const
 void UPrimitiveComponent::OnActorEnableCollisionChanged()
 {
 	OnComponentCollisionSettingsChanged();
-}
-
-void UPrimitiveComponent::OnComponentCollisionSettingsChanged()
-{
-}
-
-void UPrimitiveComponent::SetSimulatePhysics(bool bSimulate)
-{
-	BodyInstance.SetInstanceSimulatePhysics(bSimulate);
-}
-
-bool UPrimitiveComponent::IsSimulatingPhysics(FName) const
-{
-	return BodyInstance.IsInstanceSimulatingPhysics();
-}
-
-void UPrimitiveComponent::SetNotifyRigidBodyCollision(bool bNewNotifyRigidBodyCollision)
-{
-	BodyInstance.bNotifyRigidBodyCollision = bNewNotifyRigidBodyCollision;
-}
-
-void UPrimitiveComponent::SetMassOverrideInKg(FName, float MassInKg, bool bOverrideMass)
-{
-	BodyInstance.SetMassOverride(MassInKg, bOverrideMass);
-}
-
-void UPrimitiveComponent::SetEnableGravity(bool bGravityEnabled)
-{
-	BodyInstance.bEnableGravity = bGravityEnabled;
-}
-
-bool UPrimitiveComponent::IsGravityEnabled() const
-{
-	return BodyInstance.bEnableGravity;
-}
-
-FBodyInstance* UPrimitiveComponent::GetBodyInstance(FName BoneName, bool bGetWelded) const
-{
-	if (bGetWelded && WeldParent != nullptr)
-	{
-		if (const UPrimitiveComponent* PrimitiveParent = Cast<UPrimitiveComponent>(WeldParent))
-		{
-			return PrimitiveParent->GetBodyInstance(BoneName, true);
-		}
-	}
-	return const_cast<FBodyInstance*>(&BodyInstance);
-}
-
-void UPrimitiveComponent::WeldTo(USceneComponent* InParent, FName InSocketName)
-{
-	WeldParent = InParent;
-	WeldSocketName = InSocketName;
-}
-
-void UPrimitiveComponent::UnWeldFromParent()
-{
-	WeldParent = nullptr;
-	WeldSocketName = NAME_None;
 }
 
 void UPrimitiveComponent::DispatchBlockingHit(AActor& Owner, const FHitResult& BlockingHit)

@@ -1,5 +1,6 @@
 #include "Components/PrimitiveComponent.h"
 
+#include "AI/Navigation/NavigationSystem.h"
 #include "GameFramework/Actor.h"
 
 void UPrimitiveComponent::SetCollisionProfileName(FName InCollisionProfileName)
@@ -107,4 +108,18 @@ void UPrimitiveComponent::SetGenerateOverlapEvents(bool bInGenerateOverlapEvents
 bool UPrimitiveComponent::GetGenerateOverlapEvents() const
 {
 	return bGenerateOverlapEvents;
+}
+
+void UPrimitiveComponent::OnComponentCollisionSettingsChanged()
+{
+	if (IsRegistered())
+	{
+		UNavigationSystem::UpdateComponentInNavOctree(*this);
+	}
+	if (!IsRegistered())
+	{
+		return;
+	}
+	BodyInstance.UpdatePhysicsFilterData();
+	UpdateOwnOverlaps(true);
 }

@@ -61,11 +61,16 @@ bool USceneComponent::AttachToComponent(USceneComponent* InParent, const FAttach
 	ApplyAttachmentRules(AttachmentRules);
 	UpdateComponentToWorld(EUpdateTransformFlags::None, ETeleportType::TeleportPhysics);
 
-	if (AttachmentRules.bWeldSimulatedBodies)
+	if (UPrimitiveComponent* PrimitiveComponent = Cast<UPrimitiveComponent>(this))
 	{
-		if (UPrimitiveComponent* PrimitiveComponent = Cast<UPrimitiveComponent>(this))
+		if (AttachmentRules.bWeldSimulatedBodies)
 		{
 			PrimitiveComponent->WeldTo(InParent, InSocketName);
+		}
+		else if (PrimitiveComponent->BodyInstance.bSimulatePhysics && IsRegistered())
+		{
+			// Attached without welding, a simulated body stops simulating and follows its parent.
+			PrimitiveComponent->SetSimulatePhysics(false);
 		}
 	}
 	if (IsRegistered())

@@ -1,5 +1,6 @@
 #include "Components/SceneComponent.h"
 
+#include "AI/Navigation/NavigationSystem.h"
 #include "GameFramework/Actor.h"
 
 // Rotations and relative transforms.
@@ -87,6 +88,10 @@ void USceneComponent::PropagateTransformUpdate(EUpdateTransformFlags UpdateTrans
 {
 	UpdateBounds();
 	OnUpdateTransform(UpdateTransformFlags, Teleport);
+	if (IsRegistered())
+	{
+		UNavigationSystem::UpdateComponentInNavOctree(*this);
+	}
 	if (TransformUpdated.IsBound())
 	{
 		TransformUpdated.Broadcast(this, UpdateTransformFlags, Teleport);
@@ -96,7 +101,8 @@ void USceneComponent::PropagateTransformUpdate(EUpdateTransformFlags UpdateTrans
 
 void USceneComponent::UpdateChildTransforms(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
 {
-	const EUpdateTransformFlags ChildFlags = (UpdateTransformFlags & ~EUpdateTransformFlags::OnlyUpdateIfUsingSocket)
+	// Children's bodies follow even when this component's body moved it (a simulated parent).
+	const EUpdateTransformFlags ChildFlags = (UpdateTransformFlags & ~(EUpdateTransformFlags::OnlyUpdateIfUsingSocket | EUpdateTransformFlags::SkipPhysicsUpdate))
 		| EUpdateTransformFlags::PropagateFromParent;
 	for (int32 Index = 0; Index < AttachChildren.Num(); ++Index)
 	{

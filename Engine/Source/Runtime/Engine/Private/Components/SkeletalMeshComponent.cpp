@@ -1,13 +1,16 @@
 #include "Components/SkeletalMeshComponent.h"
 
 #include "Animation/AnimInstance.h"
+#include "Engine/CollisionProfile.h"
 #include "UObject/UObjectGlobals.h"
 
 USkeletalMeshComponent::USkeletalMeshComponent()
 	: AnimScriptInstance(nullptr)
 	, AnimationMode(EAnimationMode::AnimationBlueprint)
 	, GlobalAnimRateScale(1.f)
+	, BoundsBodySetup(nullptr)
 {
+	SetCollisionProfileName(UCollisionProfile::PhysicsActor_ProfileName);
 }
 
 void USkeletalMeshComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction)

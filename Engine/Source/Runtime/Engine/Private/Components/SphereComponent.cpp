@@ -1,5 +1,7 @@
 #include "Components/SphereComponent.h"
 
+#include "PhysicsEngine/BodySetup.h"
+
 USphereComponent::USphereComponent()
 	: SphereRadius(32.f)
 {
@@ -34,4 +36,11 @@ float USphereComponent::GetShapeScale() const
 FCollisionShape USphereComponent::GetCollisionShape(float Inflation) const
 {
 	return FCollisionShape::MakeSphere(FMath::Max(GetScaledSphereRadius() + Inflation, 0.f));
+}
+
+void USphereComponent::UpdateBodySetup()
+{
+	UBodySetup* Setup = CreateShapeBodySetupIfNeeded();
+	Setup->RemoveSimpleCollision();
+	Setup->AggGeom.SphereElems.Add(FKSphereElem(SphereRadius));
 }

@@ -1,5 +1,6 @@
 #include "Components/StaticMeshComponent.h"
 
+#include "AI/Navigation/NavigationSystem.h"
 #include "Engine/StaticMesh.h"
 #include "Engine/StaticMeshSocket.h"
 #include "GameFramework/Actor.h"
@@ -89,7 +90,16 @@ bool UStaticMeshComponent::SetStaticMesh(UStaticMesh* NewMesh)
 		RecreatePhysicsState();
 	}
 	UpdateBounds();
+	if (IsRegistered())
+	{
+		UNavigationSystem::UpdateComponentInNavOctree(*this);
+	}
 	return true;
+}
+
+UBodySetup* UStaticMeshComponent::GetBodySetup()
+{
+	return StaticMesh != nullptr ? StaticMesh->GetBodySetup() : nullptr;
 }
 
 void UStaticMeshComponent::GetLocalBounds(FVector& Min, FVector& Max) const

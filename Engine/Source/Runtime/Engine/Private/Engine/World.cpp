@@ -3,6 +3,7 @@
 #include "Engine/Engine.h"
 #include "Engine/GameInstance.h"
 #include "Engine/Level.h"
+#include "Physics/PhysScene.h"
 #include "TimerManager.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
@@ -34,6 +35,7 @@ FActorSpawnParameters::FActorSpawnParameters()
 UWorld::UWorld()
 	: WorldType(EWorldType::None)
 	, PersistentLevel(nullptr)
+	, NavigationSystem(nullptr)
 	, TimeSeconds(0.f)
 	, UnpausedTimeSeconds(0.f)
 	, RealTimeSeconds(0.f)
@@ -81,6 +83,7 @@ void UWorld::InitWorld()
 	PersistentLevel->OwningWorld = this;
 	TimerManager = MakeUnique<FTimerManager>(this);
 	FrameHooks = MakeUnique<FWorldFrameHookList>();
+	PhysicsScene = MakeUnique<FPhysScene>();
 }
 
 void UWorld::DestroyWorld(bool bInformEngineOfWorld, UWorld*)

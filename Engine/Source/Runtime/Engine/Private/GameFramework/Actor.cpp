@@ -75,6 +75,22 @@ void AActor::UpdateOverlaps(bool bDoNotifies)
 	{
 		RootComponent->UpdateOverlaps(bDoNotifies);
 	}
+	// Components outside the root's attachment tree keep overlaps of their own.
+	const TArray<UActorComponent*> Components = OwnedComponents;
+	for (UActorComponent* Component : Components)
+	{
+		USceneComponent* SceneComponent = Cast<USceneComponent>(Component);
+		if (SceneComponent == nullptr || SceneComponent == RootComponent || !SceneComponent->IsRegistered()
+			|| (RootComponent != nullptr && SceneComponent->IsAttachedTo(RootComponent)))
+		{
+			continue;
+		}
+		const USceneComponent* Parent = SceneComponent->GetAttachParent();
+		if (Parent == nullptr || Parent->GetOwner() != this)
+		{
+			SceneComponent->UpdateOverlaps(bDoNotifies);
+		}
+	}
 }
 
 void AActor::SetOwner(AActor* NewOwner)

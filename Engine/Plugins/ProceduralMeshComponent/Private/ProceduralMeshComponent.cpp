@@ -1,0 +1,240 @@
+#include "ProceduralMeshComponent.h"
+
+namespace
+{
+	/** Linear colours as 8-bit colours, without gamma. */
+	TArray<FColor> ToColors(const TArray<FLinearColor>& LinearColors)
+	{
+		TArray<FColor> Colors;
+		Colors.Reserve(LinearColors.Num());
+		for (const FLinearColor& LinearColor : LinearColors)
+		{
+			Colors.Add(LinearColor.ToFColor(false));
+		}
+		return Colors;
+	}
+
+	/** Whether an attribute array gives one entry per vertex. */
+	template<typename T>
+	bool HasOnePerVertex(const TArray<T>& Attribute, int32 NumVerts)
+	{
+		return Attribute.Num() == NumVerts;
+	}
+}
+
+UProceduralMeshComponent::UProceduralMeshComponent()
+	: bUseComplexAsSimpleCollision(true)
+	, bUseAsyncCooking(false)
+	, ProcMeshBodySetup(nullptr)
+	, LocalBounds(FVector::ZeroVector, FVector::ZeroVector, 0.f)
+{
+}
+
+void UProceduralMeshComponent::CreateMeshSection(int32 SectionIndex, const TArray<FVector>& Vertices, const TArray<int32>& Triangles,
+	const TArray<FVector>& Normals, const TArray<FVector2D>& UV0, const TArray<FColor>& VertexColors,
+	const TArray<FProcMeshTangent>& Tangents, bool bCreateCollision)
+{
+	if (SectionIndex < 0)
+	{
+		return;
+	}
+	if (SectionIndex >= ProcMeshSections.Num())
+	{
+		ProcMeshSections.SetNum(SectionIndex + 1);
+	}
+	FProcMeshSection& NewSection = ProcMeshSections[SectionIndex];
+	NewSection.Reset();
+
+	const int32 NumVerts = Vertices.Num();
+	const bool bHasNormals = HasOnePerVertex(Normals, NumVerts);
+	const bool bHasUV0 = HasOnePerVertex(UV0, NumVerts);
+	const bool bHasColors = HasOnePerVertex(VertexColors, NumVerts);
+	const bool bHasTangents = HasOnePerVertex(Tangents, NumVerts);
+	NewSection.ProcVertexBuffer.SetNum(NumVerts);
+	for (int32 VertIdx = 0; VertIdx < NumVerts; ++VertIdx)
+	{
+		FProcMeshVertex& Vertex = NewSection.ProcVertexBuffer[VertIdx];
+		Vertex.Position = Vertices[VertIdx];
+		if (bHasNormals)
+		{
+			Vertex.Normal = Normals[VertIdx];
+		}
+		if (bHasUV0)
+		{
+			Vertex.UV0 = UV0[VertIdx];
+		}
+		if (bHasColors)
+		{
+			Vertex.Color = VertexColors[VertIdx];
+		}
+		if (bHasTangents)
+		{
+			Vertex.Tangent = Tangents[VertIdx];
+		}
+		NewSection.SectionLocalBox += Vertex.Position;
+	}
+
+	// Whole triangles only, each index on an existing vertex.
+	const int32 NumTriIndices = NumVerts > 0 ? (Triangles.Num() / 3) * 3 : 0;
+	NewSection.ProcIndexBuffer.SetNumUninitialized(NumTriIndices);
+	for (int32 IndexIdx = 0; IndexIdx < NumTriIndices; ++IndexIdx)
+	{
+		NewSection.ProcIndexBuffer[IndexIdx] = static_cast<uint32>(FMath::Clamp(Triangles[IndexIdx], 0, NumVerts - 1));
+	}
+
+	NewSection.bEnableCollision = bCreateCollision;
+
+	UpdateLocalBounds();
+	UpdateCollision();
+	MarkRenderStateDirty();
+}
+
+void UProceduralMeshComponent::CreateMeshSection_LinearColor(int32 SectionIndex, const TArray<FVector>& Vertices,
+	const TArray<int32>& Triangles, const TArray<FVector>& Normals, const TArray<FVector2D>& UV0,
+	const TArray<FLinearColor>& VertexColors, const TArray<FProcMeshTangent>& Tangents, bool bCreateCollision)
+{
+	CreateMeshSection(SectionIndex, Vertices, Triangles, Normals, UV0, ToColors(VertexColors), Tangents, bCreateCollision);
+}
+
+void UProceduralMeshComponent::UpdateMeshSection(int32 SectionIndex, const TArray<FVector>& Vertices, const TArray<FVector>& Normals,
+	const TArray<FVector2D>& UV0, const TArray<FColor>& VertexColors, const TArray<FProcMeshTangent>& Tangents)
+{
+	if (!ProcMeshSections.IsValidIndex(SectionIndex))
+	{
+		return;
+	}
+	FProcMeshSection& Section = ProcMeshSections[SectionIndex];
+	const int32 NumVerts = Section.ProcVertexBuffer.Num();
+	const bool bPositionsChanging = HasOnePerVertex(Vertices, NumVerts);
+	const bool bHasNormals = HasOnePerVertex(Normals, NumVerts);
+	const bool bHasUV0 = HasOnePerVertex(UV0, NumVerts);
+	const bool bHasColors = HasOnePerVertex(VertexColors, NumVerts);
+	const bool bHasTangents = HasOnePerVertex(Tangents, NumVerts);
+	if (bPositionsChanging)
+	{
+		Section.SectionLocalBox.Init();
+	}
+	for (int32 VertIdx = 0; VertIdx < NumVerts; ++VertIdx)
+	{
+		FProcMeshVertex& Vertex = Section.ProcVertexBuffer[VertIdx];
+		if (bPositionsChanging)
+		{
+			Vertex.Position = Vertices[VertIdx];
+			Section.SectionLocalBox += Vertex.Position;
+		}
+		if (bHasNormals)
+		{
+			Vertex.Normal = Normals[VertIdx];
+		}
+		if (bHasUV0)
+		{
+			Vertex.UV0 = UV0[VertIdx];
+		}
+		if (bHasColors)
+		{
+			Vertex.Color = VertexColors[VertIdx];
+		}
+		if (bHasTangents)
+		{
+			Vertex.Tangent = Tangents[VertIdx];
+		}
+	}
+
+	if (bPositionsChanging)
+	{
+		UpdateLocalBounds();
+		if (Section.bEnableCollision)
+		{
+			UpdateCollision();
+		}
+	}
+	MarkRenderStateDirty();
+}
+
+void UProceduralMeshComponent::UpdateMeshSection_LinearColor(int32 SectionIndex, const TArray<FVector>& Vertices,
+	const TArray<FVector>& Normals, const TArray<FVector2D>& UV0, const TArray<FLinearColor>& VertexColors,
+	const TArray<FProcMeshTangent>& Tangents)
+{
+	UpdateMeshSection(SectionIndex, Vertices, Normals, UV0, ToColors(VertexColors), Tangents);
+}
+
+void UProceduralMeshComponent::ClearMeshSection(int32 SectionIndex)
+{
+	if (!ProcMeshSections.IsValidIndex(SectionIndex))
+	{
+		return;
+	}
+	ProcMeshSections[SectionIndex].Reset();
+	UpdateLocalBounds();
+	UpdateCollision();
+	MarkRenderStateDirty();
+}
+
+void UProceduralMeshComponent::ClearAllMeshSections()
+{
+	ProcMeshSections.Empty();
+	UpdateLocalBounds();
+	UpdateCollision();
+	MarkRenderStateDirty();
+}
+
+void UProceduralMeshComponent::SetMeshSectionVisible(int32 SectionIndex, bool bNewVisibility)
+{
+	if (ProcMeshSections.IsValidIndex(SectionIndex))
+	{
+		ProcMeshSections[SectionIndex].bSectionVisible = bNewVisibility;
+		MarkRenderStateDirty();
+	}
+}
+
+bool UProceduralMeshComponent::IsMeshSectionVisible(int32 SectionIndex) const
+{
+	return ProcMeshSections.IsValidIndex(SectionIndex) && ProcMeshSections[SectionIndex].bSectionVisible;
+}
+
+int32 UProceduralMeshComponent::GetNumSections() const
+{
+	return ProcMeshSections.Num();
+}
+
+FProcMeshSection* UProceduralMeshComponent::GetProcMeshSection(int32 SectionIndex)
+{
+	return ProcMeshSections.IsValidIndex(SectionIndex) ? &ProcMeshSections[SectionIndex] : nullptr;
+}
+
+void UProceduralMeshComponent::SetProcMeshSection(int32 SectionIndex, const FProcMeshSection& Section)
+{
+	if (SectionIndex < 0)
+	{
+		return;
+	}
+	if (SectionIndex >= ProcMeshSections.Num())
+	{
+		ProcMeshSections.SetNum(SectionIndex + 1);
+	}
+	ProcMeshSections[SectionIndex] = Section;
+	UpdateLocalBounds();
+	UpdateCollision();
+	MarkRenderStateDirty();
+}
+
+FBoxSphereBounds UProceduralMeshComponent::CalcBounds(const FTransform& LocalToWorld) const
+{
+	return LocalBounds.TransformBy(LocalToWorld);
+}
+
+int32 UProceduralMeshComponent::GetNumMaterials() const
+{
+	return ProcMeshSections.Num();
+}
+
+void UProceduralMeshComponent::UpdateLocalBounds()
+{
+	FBox LocalBox(ForceInit);
+	for (const FProcMeshSection& Section : ProcMeshSections)
+	{
+		LocalBox += Section.SectionLocalBox;
+	}
+	LocalBounds = LocalBox.IsValid ? FBoxSphereBounds(LocalBox) : FBoxSphereBounds(FVector::ZeroVector, FVector::ZeroVector, 0.f);
+	UpdateBounds();
+}
