@@ -1,6 +1,7 @@
 #include "AkAudioDevice.h"
 #include "AkAudioEvent.h"
 #include "AkComponent.h"
+#include "Components/BoxComponent.h"
 #include "ContentKit/TestWorld.h"
 #include "CoreMinimal.h"
 #include "FogAnimator.h"
@@ -9,6 +10,9 @@
 #include "QuillmoorTestListener.h"
 #include "RoomActor.h"
 #include "SkyLightAnimator.h"
+#include "GameFramework/PlayerController.h"
+#include "TestOverlapPawn.h"
+#include "UObject/ScriptContext.h"
 #include "EngineUtils.h"
 #include "UObject/ScriptClassBuilder.h"
 #include "UObject/UObjectGlobals.h"
@@ -50,9 +54,10 @@ namespace
 				Builder.Implement(TEXT("ReceiveRoomExit"), [](FScriptFrame& Frame) { LogScriptRoomEvent(Frame, TEXT("ReceiveRoomExit")); });
 				ConfigureGameState(Builder);
 			});
-			Level->GameModeClass = MakeClass(TEXT("BP_RoomMode"), AGameModeBase::StaticClass(), [GameStateClass](FScriptClassBuilder& Builder)
+			Level->GameModeClass = MakeClass(TEXT("BP_RoomMode"), AGameModeBase::StaticClass(), [this, GameStateClass](FScriptClassBuilder& Builder)
 			{
 				Builder.SetDefault(TEXT("GameStateClass"), GameStateClass);
+				ConfigureGameMode(Builder);
 			});
 			Level.BeginPlay();
 			GameState = Level->GetGameState<APaperGameState>();
@@ -67,6 +72,10 @@ namespace
 		}
 
 		virtual void ConfigureGameState(FScriptClassBuilder&)
+		{
+		}
+
+		virtual void ConfigureGameMode(FScriptClassBuilder&)
 		{
 		}
 
@@ -288,4 +297,59 @@ TEST_F(FAnimatedRoomsTest, BeginPlaySpawnsTheSkyLightThenTheFogAnimatorAtTheOrig
 		}
 	}
 	EXPECT_EQ(Order, TArray<AActor*>({ SkyLight, Fog }));
+}
+
+namespace
+{
+	/** The player's pawn walks through room volumes placed in the level. */
+	class FRoomVolumesTest : public FRoomsTest
+	{
+	protected:
+		void ConfigureGameMode(FScriptClassBuilder& Builder) override
+		{
+			Builder.SetDefault(TEXT("DefaultPawnClass"), ATestOverlapPawn::StaticClass());
+		}
+
+		ARoomActor* RoomAt(const TCHAR* Name, const FVector& Center, float HalfSize)
+		{
+			ARoomActor* Placed = Level.SpawnNamed<ARoomActor>(Name, FTransform(Center));
+			const FScriptContext Script(TEXT("BP_Level"));
+			UBoxComponent* Volume = Cast<UBoxComponent>(Script.GetProperty<UObject*>(Placed, TEXT("RoomVolume")).GetValue());
+			Volume->SetBoxExtent(FVector(HalfSize));
+			return Placed;
+		}
+
+		APawn* Player() const
+		{
+			return Level->GetFirstPlayerController()->GetPawn();
+		}
+	};
+}
+
+TEST_F(FRoomVolumesTest, ThePlayersPawnEntersAndLeavesRooms)
+{
+	ARoomActor* D = RoomAt(TEXT("D"), FVector(-1000.f, 0.f, 0.f), 50.f);
+	ARoomActor* B = RoomAt(TEXT("B"), FVector(1000.f, 0.f, 0.f), 50.f);
+	GameState->SetDefaultRoom(D);
+	ASSERT_NE(Player(), nullptr);
+	Listener->RoomLog.Reset();
+
+	// Both spheres of the pawn overlap B: two enter calls, the second from inside B.
+	Player()->SetActorLocation(FVector(1000.f, -10.f, 0.f));
+	EXPECT_EQ(GameState->GetRoom(), B);
+	EXPECT_EQ(Listener->RoomLog, Sequence({ Exit(TEXT("D")), Enter(TEXT("B")), Enter(TEXT("B")) }));
+
+	Listener->RoomLog.Reset();
+	Player()->SetActorLocation(FVector(3000.f, 0.f, 0.f));
+	EXPECT_EQ(GameState->GetRoom(), D);
+	EXPECT_EQ(Listener->RoomLog, Sequence({ Exit(TEXT("B")), Enter(TEXT("D")) }));
+}
+
+TEST_F(FRoomVolumesTest, OtherActorsInAVolumeChangeNothing)
+{
+	ARoomActor* B = RoomAt(TEXT("B"), FVector(1000.f, 0.f, 0.f), 50.f);
+	Listener->RoomLog.Reset();
+	Level.Spawn<ATestOverlapPawn>(FVector(1000.f, 0.f, 0.f));
+	EXPECT_TRUE(Listener->RoomLog.IsEmpty());
+	EXPECT_NE(GameState->GetRoom(), B);
 }
