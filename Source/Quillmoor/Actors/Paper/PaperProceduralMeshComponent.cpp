@@ -1,0 +1,6 @@
+#include "Actors/Paper/PaperProceduralMeshComponent.h"
+
+void UPaperProceduralMeshComponent::BeginPlay()
+{
+	Super::BeginPlay();
+}

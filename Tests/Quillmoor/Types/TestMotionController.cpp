@@ -1,0 +1,21 @@
+#include "TestMotionController.h"
+
+#include "Actors/Paper/PaperActor.h"
+#include "Components/SceneComponent.h"
+#include "Interfaces/Grabable.h"
+
+ATestMotionController::ATestMotionController()
+{
+	Hand = CreateDefaultSubobject<USceneComponent>(TEXT("HAND"));
+	SetRootComponent(Hand);
+}
+
+bool ATestMotionController::Hold(APaperActor* Object)
+{
+	const bool bAccepted = IGrabable::Execute_Pickup(Object, this, Hand);
+	if (bAccepted)
+	{
+		HeldActor = Object;
+	}
+	return bAccepted;
+}
