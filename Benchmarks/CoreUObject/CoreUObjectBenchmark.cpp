@@ -54,12 +54,3 @@ namespace
 	}
 	BENCHMARK(MulticastBroadcastToEight);
 }
-
-int main(int argc, char** argv)
-{
-	benchmark::Initialize(&argc, argv);
-	ProcessNewlyLoadedUObjects();
-	benchmark::RunSpecifiedBenchmarks();
-	benchmark::Shutdown();
-	return 0;
-}

@@ -53,12 +53,3 @@ namespace
 	}
 	BENCHMARK(SpawnAndDestroyActors)->Unit(benchmark::kMillisecond);
 }
-
-int main(int argc, char** argv)
-{
-	benchmark::Initialize(&argc, argv);
-	ProcessNewlyLoadedUObjects();
-	benchmark::RunSpecifiedBenchmarks();
-	benchmark::Shutdown();
-	return 0;
-}

@@ -98,12 +98,3 @@ namespace
 	}
 	BENCHMARK(TestPathAcrossRoom)->Unit(benchmark::kMicrosecond);
 }
-
-int main(int argc, char** argv)
-{
-	benchmark::Initialize(&argc, argv);
-	ProcessNewlyLoadedUObjects();
-	benchmark::RunSpecifiedBenchmarks();
-	benchmark::Shutdown();
-	return 0;
-}

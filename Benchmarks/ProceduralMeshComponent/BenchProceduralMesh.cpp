@@ -56,12 +56,3 @@ namespace
 	}
 	BENCHMARK(RebuildSectionWithCollision)->Unit(benchmark::kMicrosecond);
 }
-
-int main(int argc, char** argv)
-{
-	benchmark::Initialize(&argc, argv);
-	ProcessNewlyLoadedUObjects();
-	benchmark::RunSpecifiedBenchmarks();
-	benchmark::Shutdown();
-	return 0;
-}
