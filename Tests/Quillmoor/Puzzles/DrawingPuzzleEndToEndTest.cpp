@@ -7,6 +7,7 @@
 #include "Components/StaticMeshComponent.h"
 #include "ContentKit/TestWorld.h"
 #include "CoreMinimal.h"
+#include "DrawingLevel.h"
 #include "GameFramework/GameModeBase.h"
 #include "Interfaces/Carryable.h"
 #include "PaperTestMeshes.h"
@@ -87,8 +88,7 @@ namespace
 TEST(DrawingPuzzle, ALineAcrossTheSamplesSolvesThePuzzleAndErasingItUndoesIt)
 {
 	FTestWorld Level(false);
-	Level->GameModeClass = PuzzleLevel::DebugGameModeClass();
-	PuzzleLevel::ResetPanel();
+	Level->GameModeClass = DrawingLevel::RecordingGameModeClass();
 	DoorLog().Reset();
 
 	AStaticPaperActor* Sheet = PuzzleLevel::PlaceSheet(Level.GetWorld(), FVector::ZeroVector, FVector(60.f, 60.f, 1.f), PuzzleChannel);
@@ -152,7 +152,7 @@ TEST(DrawingPuzzle, ALineAcrossTheSamplesSolvesThePuzzleAndErasingItUndoesIt)
 	EXPECT_EQ(Dots, 1);
 	EXPECT_EQ(Sheet->GetDrawStrokes().Num(), 2);
 	Level.Tick();
-	EXPECT_EQ(PuzzleLevel::PanelLines(), TArray<FString>({ TEXT("GESCHAFFT!") }));
+	EXPECT_EQ(DrawingLevel::ShownLines(), TArray<FString>({ TEXT("GESCHAFFT!") }));
 
 	// The eraser wipes the line away.
 	Line->Destroy();
@@ -160,5 +160,5 @@ TEST(DrawingPuzzle, ALineAcrossTheSamplesSolvesThePuzzleAndErasingItUndoesIt)
 	Level.Tick();
 	EXPECT_FALSE(Detector->IsDone());
 	EXPECT_EQ(DoorLog(), TArray<bool>({ true, false }));
-	EXPECT_EQ(PuzzleLevel::PanelLines(), TArray<FString>({ TEXT("VERKACKT!"), TEXT("GESCHAFFT!") }));
+	EXPECT_EQ(DrawingLevel::ShownLines(), TArray<FString>({ TEXT("VERKACKT!"), TEXT("GESCHAFFT!") }));
 }

@@ -4,6 +4,7 @@
 #include "Components/StaticMeshComponent.h"
 #include "ContentKit/TestWorld.h"
 #include "CoreMinimal.h"
+#include "DrawingLevel.h"
 #include "EnsureCatcher.h"
 #include "GameFramework/GameModeBase.h"
 #include "PaperTestMeshes.h"
@@ -80,8 +81,7 @@ namespace
 		FPuzzleLevel()
 			: Level(false)
 		{
-			Level->GameModeClass = PuzzleLevel::DebugGameModeClass();
-			PuzzleLevel::ResetPanel();
+			Level->GameModeClass = DrawingLevel::RecordingGameModeClass();
 			DetectorEvents().Reset();
 			Sheet = PuzzleLevel::PlaceSheet(Level.GetWorld(), FVector::ZeroVector, FVector(100.f, 100.f, 1.f), SampleChannel);
 		}
@@ -161,7 +161,7 @@ TEST(StrokeDetector, WithNothingRequiredTheFirstEvaluationIsDoneAndSaysSo)
 	Puzzle.Evaluate();
 	EXPECT_EQ(DetectorEvents(), TArray<bool>({ true }));
 	Puzzle.Level.Tick();
-	EXPECT_EQ(PuzzleLevel::PanelLines(), TArray<FString>({ TEXT("GESCHAFFT!") }));
+	EXPECT_EQ(DrawingLevel::ShownLines(), TArray<FString>({ TEXT("GESCHAFFT!") }));
 }
 
 TEST(StrokeDetector, SamplesAndAntiSamplesFollowThePuzzlesColour)
@@ -317,7 +317,7 @@ TEST(StrokeDetector, ADestroyedStrokeIsJudgedAgainOnTheNextTimerTick)
 	AStroke* Elsewhere = Puzzle.Draw({ FVector(-50.f, 60.f, 1.f), FVector(50.f, 60.f, 1.f), {} });
 	ASSERT_TRUE(Detector->IsDone());
 	Puzzle.Level.Tick();
-	EXPECT_EQ(PuzzleLevel::PanelLines(), TArray<FString>({ TEXT("GESCHAFFT!") }));
+	EXPECT_EQ(DrawingLevel::ShownLines(), TArray<FString>({ TEXT("GESCHAFFT!") }));
 
 	// A stroke the detector never met changes nothing.
 	Elsewhere->Destroy();
@@ -330,7 +330,7 @@ TEST(StrokeDetector, ADestroyedStrokeIsJudgedAgainOnTheNextTimerTick)
 	EXPECT_FALSE(Detector->IsDone());
 	EXPECT_EQ(DetectorEvents(), TArray<bool>({ true, false }));
 	Puzzle.Level.Tick();
-	EXPECT_EQ(PuzzleLevel::PanelLines(), TArray<FString>({ TEXT("VERKACKT!"), TEXT("GESCHAFFT!") }));
+	EXPECT_EQ(DrawingLevel::ShownLines(), TArray<FString>({ TEXT("VERKACKT!"), TEXT("GESCHAFFT!") }));
 }
 
 TEST(StrokeDetector, ForcedNotificationsComeAfterEveryEvaluation)
@@ -409,7 +409,7 @@ TEST(StrokeDetector, TheResultStaysOnThePanelForTenSeconds)
 	Puzzle.Begin(Settings);
 	Puzzle.Evaluate();
 	Puzzle.Level.RunFor(9.9f);
-	EXPECT_EQ(PuzzleLevel::PanelLines(), TArray<FString>({ TEXT("GESCHAFFT!") }));
+	EXPECT_EQ(DrawingLevel::ShownLines(), TArray<FString>({ TEXT("GESCHAFFT!") }));
 	Puzzle.Level.RunFor(0.2f);
-	EXPECT_TRUE(PuzzleLevel::PanelLines().IsEmpty());
+	EXPECT_TRUE(DrawingLevel::ShownLines().IsEmpty());
 }

@@ -4,60 +4,14 @@
 #include "Actors/Strokes/ColorStroke.h"
 #include "Actors/Strokes/Stroke.h"
 #include "Components/StaticMeshComponent.h"
-#include "DebugWidget.h"
+#include "DrawingLevel.h"
 #include "Engine/World.h"
-#include "PaperGamemode.h"
-#include "PaperTestMeshes.h"
-#include "UObject/ScriptClassBuilder.h"
 
 namespace PuzzleLevel
 {
-	namespace
-	{
-		TArray<FString>& MutablePanelLines()
-		{
-			static TArray<FString> Lines;
-			return Lines;
-		}
-	}
-
-	UClass* DebugGameModeClass()
-	{
-		static UClass* Class = []
-		{
-			FScriptClassBuilder Panel(TEXT("BP_PuzzleDebugPanel"), UDebugWidget::StaticClass());
-			Panel.Implement(TEXT("Reset"), [](FScriptFrame&) { MutablePanelLines().Reset(); });
-			Panel.Implement(TEXT("ShowMessage"), [](FScriptFrame& Frame)
-			{
-				MutablePanelLines().Add(Frame.GetParam<FString>(TEXT("Content")));
-			});
-			UClass* PanelClass = Panel.Build();
-
-			FScriptClassBuilder Mode(TEXT("BP_PuzzleGameMode"), APaperGamemode::StaticClass());
-			Mode.SetDefault(TEXT("bPrintDebugVR"), true);
-			Mode.SetDefault(TEXT("DebugWidgetClass"), PanelClass);
-			return static_cast<UClass*>(Mode.Build());
-		}();
-		return Class;
-	}
-
-	const TArray<FString>& PanelLines()
-	{
-		return MutablePanelLines();
-	}
-
-	void ResetPanel()
-	{
-		MutablePanelLines().Reset();
-	}
-
 	AStaticPaperActor* PlaceSheet(UWorld* World, const FVector& Location, const FVector& HalfExtent, ECollisionChannel IgnoredChannel)
 	{
-		const FTransform Transform(Location);
-		AStaticPaperActor* Sheet = Cast<AStaticPaperActor>(World->SpawnActor(AStaticPaperActor::StaticClass(), &Transform));
-		check(Sheet != nullptr);
-		Sheet->GetStaticMesh()->SetStaticMesh(PaperTestMeshes::MakeBox(Sheet, HalfExtent));
-		Sheet->SetIsDynamic(false);
+		AStaticPaperActor* Sheet = DrawingLevel::PlaceSheet(World, FTransform(Location), HalfExtent);
 		Sheet->GetStaticMesh()->SetCollisionResponseToChannel(IgnoredChannel, ECR_Ignore);
 		return Sheet;
 	}

@@ -11,15 +11,6 @@ class UWorld;
 /** Pieces of drawing-puzzle levels, made in code. */
 namespace PuzzleLevel
 {
-	/** The paper game mode with its debug switch on and a debug panel that records what it shows. */
-	QUILLMOORTESTTYPES_API UClass* DebugGameModeClass();
-
-	/** The lines the debug panel showed in its last tick, newest first. */
-	QUILLMOORTESTTYPES_API const TArray<FString>& PanelLines();
-
-	/** Forgets what the panel showed (for a new level). */
-	QUILLMOORTESTTYPES_API void ResetPanel();
-
 	/**
 	 * A static sheet of paper of HalfExtent centred at Location, lying flat (top at Location.Z + HalfExtent.Z);
 	 * it ignores IgnoredChannel, so that queries on it find only strokes.
