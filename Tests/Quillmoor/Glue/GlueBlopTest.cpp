@@ -1,4 +1,5 @@
 #include "Actors/Paper/StaticPaperActor.h"
+#include "Actors/Tools/Drawer.h"
 #include "Actors/Tools/Glue.h"
 #include "Actors/Tools/GlueBlop.h"
 #include "Components/BoxComponent.h"
@@ -88,8 +89,9 @@ namespace
 			Card->SetActorLocation(FVector(X, Y, 4.f));
 		}
 
-		FTestWorld Level;
+		// Declared before the level: blobs still tear their objects apart while the level is torn down.
 		TArray<FString> Log;
+		FTestWorld Level;
 		int32 Cards = 0;
 		AGlueRecordingPaperActor* Sheet = Place(TEXT("Sheet"), FVector::ZeroVector, FVector(50.f, 50.f, 1.f));
 	};
@@ -241,6 +243,13 @@ TEST_F(FGlueBlopTest, TouchesThatMustNotGlueLeaveTheBlobArmed)
 				APaperActor* Card = PlaceCard(TEXT("Untouchable"));
 				Card->SetIsUntouchable(true);
 				return Card;
+			}, true },
+		{ TEXT("a tool"), [this]() -> AActor*
+			{
+				ADrawer* Pen = Level.Spawn<ADrawer>(FVector(0.f, 300.f, 50.f));
+				Pen->GetStaticMesh()->SetStaticMesh(PaperTestMeshes::MakeBox(Pen, FVector(10.f, 10.f, 1.f)));
+				Pen->SetIsDynamic(false);
+				return Pen;
 			}, true },
 		{ TEXT("paper, with a blob that no paper object owns"), [this]() -> AActor* { return PlaceCard(TEXT("Card")); }, false },
 	};

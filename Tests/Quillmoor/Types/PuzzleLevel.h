@@ -5,7 +5,6 @@
 
 class AStaticPaperActor;
 class AStroke;
-class UClass;
 class UWorld;
 
 /** Pieces of drawing-puzzle levels, made in code. */

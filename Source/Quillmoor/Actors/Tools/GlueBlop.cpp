@@ -34,6 +34,10 @@ void AGlueBlop::BeginPlay()
 
 void AGlueBlop::SetGluedTo(APaperActor* PaperActor, UPrimitiveComponent* Component)
 {
+	if (PaperActor == nullptr)
+	{
+		return;
+	}
 	StuckOnComponent = Component;
 	GluedComponents.Add(PaperActor, Component);
 	AttachToActor(PaperActor, FAttachmentTransformRules::KeepWorldTransform);
