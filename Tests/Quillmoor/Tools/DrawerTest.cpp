@@ -585,3 +585,22 @@ TEST_F(FDrawerTest, AScriptedDrawReplacesTheNativeOne)
 	ASSERT_NE(Pressed, nullptr);
 	EXPECT_EQ(Pressed->Locations.Num(), 1);
 }
+
+TEST_F(FDrawerTest, APaperDestroyedUnderTheTipEndsTheStrokeWithoutATale)
+{
+	ADrawer* Drawer = PlaceDrawer();
+	WarmUp(Drawer);
+	Press(Drawer);
+	AStroke* Stroke = Drawer->GetCurrentStroke();
+	DrawTo(Drawer, FVector(10.f, 0.f, 11.f));
+	Sheet->Destroy();
+
+	DrawTo(Drawer, FVector(20.f, 0.f, 11.f));
+	EXPECT_EQ(Drawer->GetCurrentStroke(), nullptr);
+	EXPECT_TRUE(Ended->Ended.IsEmpty());
+	ASSERT_TRUE(IsValid(Stroke));
+	EXPECT_TRUE(Stroke->Vertices.IsEmpty());
+	EXPECT_EQ(Stroke->Locations.Num(), 2);
+	Stroke->Destroy();
+	EXPECT_FALSE(IsValid(Stroke));
+}

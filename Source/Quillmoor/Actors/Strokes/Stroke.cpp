@@ -40,7 +40,7 @@ void AStroke::BeginPlay()
 void AStroke::EndPlay(const EEndPlayReason::Type EndPlayReason)
 {
 	Super::EndPlay(EndPlayReason);
-	if (DrawnOnActor != nullptr)
+	if (IsValid(DrawnOnActor))
 	{
 		DrawnOnActor->RemoveDrawStroke(this);
 	}
@@ -68,7 +68,7 @@ void AStroke::SetDrawnOnActor(APaperActor* InDrawnOnActor)
 	{
 		return;
 	}
-	if (DrawnOnActor != nullptr)
+	if (IsValid(DrawnOnActor))
 	{
 		DrawnOnActor->RemoveDrawStroke(this);
 	}

@@ -91,7 +91,8 @@ void AStroke::EndStroke()
 {
 	Vertices.Empty();
 	Triangles.Empty();
-	if (DrawnOnActor != nullptr)
+	// A paper object destroyed under the stroke hears nothing more.
+	if (IsValid(DrawnOnActor))
 	{
 		DrawnOnActor->OnDrawingEnded.Broadcast(DrawnOnActor, this);
 	}
