@@ -7,7 +7,7 @@ class AStaticPaperActor;
 class AStroke;
 class UWorld;
 
-/** Pieces of drawing-puzzle levels, made in code. */
+/** Helpers for drawing-puzzle levels, made in code. */
 namespace PuzzleLevel
 {
 	/**
