@@ -220,7 +220,9 @@ bool ANativeMotionController::TraceTeleportTarget(TArray<FVector>& OutPathPoints
 	}
 	OutNavMeshLocation = Projected;
 
-	if (!bHit || !bProjected || Projected.Equals(OutTraceLocation, 0.0001f))
+	// The projection's own answer tells a found place: a projection onto a flat floor lands on the arc's end
+	// exactly, so comparing the two would turn every real aim down.
+	if (!bHit || !bProjected)
 	{
 		return false;
 	}
