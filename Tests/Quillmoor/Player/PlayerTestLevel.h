@@ -23,7 +23,7 @@ protected:
 	void SetUp() override
 	{
 		FSimulatedHMD::Get().Reset();
-		Level->GameModeClass = APaperGamemode::StaticClass();
+		Level->GameModeClass = GetGameModeClass();
 		Level.BeginPlay();
 		Player = Level->GetFirstPlayerController();
 		Left = SpawnHand(TEXT("Left"), 0, FVector(0.f, -50.f, 100.f));
@@ -36,6 +36,12 @@ protected:
 	void TearDown() override
 	{
 		FSimulatedHMD::Get().Reset();
+	}
+
+	/** The level's game mode: the paper game mode unless a test asks for a scripted one. */
+	virtual UClass* GetGameModeClass() const
+	{
+		return APaperGamemode::StaticClass();
 	}
 
 	ATestPlayerHand* SpawnHand(const TCHAR* Name, uint8 Hand, const FVector& Location, UClass* Class = ATestPlayerHand::StaticClass())
