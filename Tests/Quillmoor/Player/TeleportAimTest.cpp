@@ -154,3 +154,49 @@ TEST_F(FTeleportAimTest, APortalIsActivatedOnceDeactivatedWhenLeftAndUsedWhenAim
 	EXPECT_EQ(Events->Log, (TArray<FString>{ TEXT("OnUse:") + Name, TEXT("Deactivate:") + Name }));
 	EXPECT_EQ(Left->GetTargetedPortal(), nullptr);
 }
+
+TEST_F(FTeleportAimTest, MovingFromOnePortalToAnotherDeactivatesTheFirst)
+{
+	ATeleportationPortalActor* First = PlacePortal(FBox(FVector(300.f, -100.f, 0.f), FVector(400.f, 100.f, 300.f)), FVector(-650.f, 0.f, -150.f));
+	ATeleportationPortalActor* Second = PlacePortal(FBox(FVector(300.f, 200.f, 0.f), FVector(400.f, 400.f, 300.f)), FVector(-650.f, 0.f, -150.f));
+	Left->ActivateTeleportation();
+	AimAt(0.f);
+	ASSERT_EQ(Left->GetTargetedPortal(), First);
+	Left->SetActorLocation(FVector(0.f, 300.f, 100.f));
+	AimAt(0.f);
+	EXPECT_EQ(Left->GetTargetedPortal(), Second);
+	EXPECT_EQ(Events->Log, (TArray<FString>{ TEXT("Activate:") + First->GetName(), TEXT("Activate:") + Second->GetName(),
+		TEXT("Deactivate:") + First->GetName() }));
+}
+
+namespace
+{
+	/** A plain floor around the origin without navigation, and a navigable island 30 m away. */
+	class FUnnavigableFloorTest : public FPlayerTestLevel
+	{
+	protected:
+		void SetUp() override
+		{
+			FPlayerTestLevel::SetUp();
+			NavigationFloor::SpawnBlock(Level, FBox(FVector(-1000.f, -1000.f, -10.f), FVector(1000.f, 1000.f, 0.f)));
+			NavigationFloor::SpawnNavigableFloor(Level, FVector2D(3000.f, -500.f), FVector2D(4000.f, 500.f));
+			Level.Tick();
+			Left->SetActorLocation(FVector(0.f, 0.f, 100.f));
+		}
+	};
+}
+
+TEST_F(FUnnavigableFloorTest, AnAimThatFindsNoNavigationIsInvalidEvenNearTheOrigin)
+{
+	Left->ActivateTeleportation();
+	Left->Motion->SetWorldRotation(FRotator(-45.f, 0.f, 0.f));
+	Left->UpdateTeleportation();
+	TArray<FVector> Points;
+	FVector Target;
+	FVector End;
+	EXPECT_FALSE(Left->TraceTeleportTarget(Points, Target, End));
+	EXPECT_LT(End.Size(), 200.f) << "the arc ends on the floor near the origin";
+	EXPECT_FALSE(Left->bIsValidTeleportDestination);
+	EXPECT_EQ(Left->CountVisibleSegments(), 1);
+	EXPECT_FALSE(Left->TeleportCylinder->IsVisible());
+}
