@@ -23,7 +23,7 @@ namespace
 	}
 
 	/**
-	 * A 20 m room with a navigable floor and a 75 cm table; the player stands at the origin with the headset and
+	 * A 10 m room with a navigable floor and a 75 cm table; the player stands at the origin with the headset and
 	 * both hands tracked.
 	 */
 	class FPlayerRoomTest : public FPlayerTestLevel
@@ -32,7 +32,7 @@ namespace
 		void SetUp() override
 		{
 			FPlayerTestLevel::SetUp();
-			NavigationFloor::SpawnNavigableFloor(Level, FVector2D(-1000.f, -1000.f), FVector2D(1000.f, 1000.f));
+			NavigationFloor::SpawnNavigableFloor(Level, FVector2D(-300.f, -600.f), FVector2D(700.f, 400.f));
 			Table = NavigationFloor::SpawnBlock(Level, FBox(FVector(400.f, -500.f, 0.f), FVector(600.f, -300.f, TableHeight)));
 			FSimulatedHMD& Headset = FSimulatedHMD::Get();
 			Headset.SetHeadPose(FRotator::ZeroRotator, FVector(10.f, 5.f, 170.f));

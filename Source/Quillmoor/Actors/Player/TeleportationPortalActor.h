@@ -20,6 +20,10 @@ public:
 	/** Destination in world space: Destination through the root's world transform, or Destination itself without a root. */
 	FVector GetDestinationLocation() const;
 
+protected:
+	// The motion controller whose arc targets the portal raises its events.
+	friend class ANativeMotionController;
+
 	/** Raised when the portal becomes the target of an arc. */
 	UFUNCTION(BlueprintImplementableEvent, Category = "Teleport")
 	void ReceiveActivate();
@@ -28,6 +32,7 @@ public:
 	UFUNCTION(BlueprintImplementableEvent, Category = "Teleport")
 	void ReceiveDeactivate();
 
+public:
 	/** Collision of the portal, for scripted assets. */
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Teleport")
 	UStaticMeshComponent* CollisionObject;
