@@ -207,6 +207,16 @@ public:
 	UFUNCTION(BlueprintPure, Category = "Physics")
 	virtual bool IsSimulatingPhysics(FName BoneName = NAME_None) const;
 
+	/**
+	 * Whether the component stays attached when it simulates without being welded: it keeps its simulation flag,
+	 * its body follows the parent while attached and simulates again once detached. Other components leave their
+	 * parent (or stop simulating, when attached while simulating).
+	 */
+	virtual bool KeepsSimulatingWhenAttached() const
+	{
+		return false;
+	}
+
 	/** Sets whether rigid-body contacts call NotifyHit and raise OnComponentHit. */
 	UFUNCTION(BlueprintCallable, Category = "Collision")
 	virtual void SetNotifyRigidBodyCollision(bool bNewNotifyRigidBodyCollision);

@@ -45,6 +45,12 @@ public:
 	 */
 	UBodySetup* GetBodySetup() override;
 
+	/** A simulating skeletal mesh attached to a hand or a socket goes with it. */
+	bool KeepsSimulatingWhenAttached() const override
+	{
+		return true;
+	}
+
 	/** Sets the mesh; with bReinitPose the animation instance is initialised again. */
 	void SetSkeletalMesh(USkeletalMesh* NewMesh, bool bReinitPose = true) override;
 

@@ -171,6 +171,15 @@ struct ENGINE_API FBodyInstance
 	/** Simulation is asked for and the body exists. */
 	bool IsInstanceSimulatingPhysics() const;
 
+	/**
+	 * Whether the scene body moves by itself: simulation is asked for and the component does not follow an attach
+	 * parent (UPrimitiveComponent::KeepsSimulatingWhenAttached) at the moment.
+	 */
+	bool ShouldBodyMoveBySimulation() const;
+
+	/** Gives the scene body the type the simulation flag and the component's attachment ask for. */
+	void UpdateBodyType();
+
 	/** Simulation is asked for. */
 	bool ShouldInstanceSimulatingPhysics() const
 	{

@@ -7,7 +7,7 @@
 void UPrimitiveComponent::SetSimulatePhysics(bool bSimulate)
 {
 	// A simulated body moves by itself: it leaves its parent unless welded to it.
-	if (bSimulate && BodyInstance.IsValidBodyInstance() && GetAttachParent() != nullptr && !IsWelded())
+	if (bSimulate && BodyInstance.IsValidBodyInstance() && GetAttachParent() != nullptr && !IsWelded() && !KeepsSimulatingWhenAttached())
 	{
 		DetachFromComponent(FDetachmentTransformRules::KeepWorldTransform);
 	}

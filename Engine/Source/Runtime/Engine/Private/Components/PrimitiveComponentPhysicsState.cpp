@@ -25,7 +25,7 @@ void UPrimitiveComponent::OnCreatePhysicsState()
 	BodyInstance.InitBody(Setup, GetComponentTransform(), this, Scene);
 
 	// A simulated body moves by itself: in a game it stays attached only when welded.
-	if (BodyInstance.bSimulatePhysics && GetAttachParent() != nullptr && !IsWelded() && World->IsGameWorld())
+	if (BodyInstance.bSimulatePhysics && GetAttachParent() != nullptr && !IsWelded() && !KeepsSimulatingWhenAttached() && World->IsGameWorld())
 	{
 		DetachFromComponent(FDetachmentTransformRules::KeepWorldTransform);
 	}

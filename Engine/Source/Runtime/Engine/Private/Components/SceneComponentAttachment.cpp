@@ -69,8 +69,16 @@ bool USceneComponent::AttachToComponent(USceneComponent* InParent, const FAttach
 		}
 		else if (PrimitiveComponent->BodyInstance.bSimulatePhysics && IsRegistered())
 		{
-			// Attached without welding, a simulated body stops simulating and follows its parent.
-			PrimitiveComponent->SetSimulatePhysics(false);
+			if (PrimitiveComponent->KeepsSimulatingWhenAttached())
+			{
+				// It keeps simulating; its body follows the parent while attached.
+				PrimitiveComponent->BodyInstance.UpdateBodyType();
+			}
+			else
+			{
+				// Attached without welding, a simulated body stops simulating and follows its parent.
+				PrimitiveComponent->SetSimulatePhysics(false);
+			}
 		}
 	}
 	if (IsRegistered())
@@ -154,6 +162,14 @@ void USceneComponent::DetachFromComponent(const FDetachmentTransformRules& Detac
 		RelativeScale3D = ComponentToWorld.GetScale3D();
 	}
 	UpdateComponentToWorld();
+	if (UPrimitiveComponent* PrimitiveComponent = Cast<UPrimitiveComponent>(this))
+	{
+		if (PrimitiveComponent->KeepsSimulatingWhenAttached())
+		{
+			// Let go by its parent, a simulating body moves by itself again.
+			PrimitiveComponent->BodyInstance.UpdateBodyType();
+		}
+	}
 	if (IsRegistered())
 	{
 		UpdateOverlaps();

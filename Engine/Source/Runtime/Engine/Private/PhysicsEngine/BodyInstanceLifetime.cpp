@@ -12,7 +12,7 @@ namespace
 	/** How a body that does not simulate moves: kinematic when its component may move, static otherwise. */
 	EPhysicsBodyType GetBodyType(const FBodyInstance& Body)
 	{
-		if (Body.bSimulatePhysics)
+		if (Body.ShouldBodyMoveBySimulation())
 		{
 			return EPhysicsBodyType::Simulated;
 		}

@@ -23,12 +23,28 @@ void FBodyInstance::SetInstanceSimulatePhysics(bool bSimulate)
 		return;
 	}
 	bSimulatePhysics = bSimulate;
+	UpdateBodyType();
+}
+
+bool FBodyInstance::ShouldBodyMoveBySimulation() const
+{
+	if (!bSimulatePhysics)
+	{
+		return false;
+	}
+	const UPrimitiveComponent* Component = OwnerComponent.Get();
+	return Component == nullptr || !Component->KeepsSimulatingWhenAttached() || Component->GetAttachParent() == nullptr
+		|| Component->IsWelded();
+}
+
+void FBodyInstance::UpdateBodyType()
+{
 	if (!IsValidBodyInstance())
 	{
 		return;
 	}
 	EPhysicsBodyType BodyType = EPhysicsBodyType::Simulated;
-	if (!bSimulate)
+	if (!ShouldBodyMoveBySimulation())
 	{
 		const UPrimitiveComponent* Component = OwnerComponent.Get();
 		BodyType = Component != nullptr && !Component->IsMoveable() ? EPhysicsBodyType::Static : EPhysicsBodyType::Kinematic;
