@@ -132,3 +132,8 @@ void APaperGameState::RemoveVegetation(AVegetationActor* InVegetation)
 {
 	Vegetation.Remove(InVegetation);
 }
+
+const TSet<AVegetationActor*>& APaperGameState::GetVegetation() const
+{
+	return Vegetation;
+}

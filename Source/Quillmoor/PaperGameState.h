@@ -51,6 +51,7 @@ public:
 
 	void AddVegetation(AVegetationActor* Vegetation);
 	void RemoveVegetation(AVegetationActor* Vegetation);
+	const TSet<AVegetationActor*>& GetVegetation() const;
 
 protected:
 	/** Raised after OnRoomEnter with the room that became current. */

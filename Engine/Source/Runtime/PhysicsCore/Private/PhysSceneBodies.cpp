@@ -7,6 +7,63 @@
 
 namespace
 {
+	/** Slack around a body's bounds when looking for the bodies it pairs with, in metres. */
+	constexpr btScalar PairSlack = 0.01f;
+
+	/** Looks for a simulated pair with a nearby body whose response the body's new filter changes. */
+	struct FChangedPairCallback : public btBroadphaseAabbCallback
+	{
+		FChangedPairCallback(const FPhysicsBody& InBody, const FBodyCollisionFilter& InOldFilter)
+			: Body(InBody)
+			, OldFilter(InOldFilter)
+		{
+		}
+
+		virtual bool process(const btBroadphaseProxy* Proxy) override
+		{
+			const btCollisionObject* Object = static_cast<const btCollisionObject*>(Proxy->m_clientObject);
+			const FPhysicsBody* Other = GetObjectBody(Object);
+			if (!Other || Other == &Body || GetObjectRole(Object) == EPhysicsObjectRole::Complex || Other->WeldParent != nullptr
+				|| !Other->Filter.HasPhysics())
+			{
+				return true;
+			}
+			bChanged = FBodyCollisionFilter::GetPairResponse(OldFilter, Other->Filter)
+				!= FBodyCollisionFilter::GetPairResponse(Body.Filter, Other->Filter);
+			return !bChanged;
+		}
+
+		const FPhysicsBody& Body;
+		const FBodyCollisionFilter& OldFilter;
+		bool bChanged = false;
+	};
+
+	/**
+	 * Whether new responses of a body change how it pairs with a body near it in the simulation: a response on a
+	 * channel no neighbour is seen as leaves the simulation alone. Welded bodies are always taken as changed.
+	 */
+	bool ChangesSimulationPairs(FPhysSceneData& Data, const FPhysicsBody& Body, const FBodyCollisionFilter& OldFilter)
+	{
+		if (Body.WeldParent != nullptr || !Body.WeldChildren.IsEmpty())
+		{
+			return true;
+		}
+		if (!Body.Filter.HasPhysics())
+		{
+			return false;
+		}
+		btVector3 Min;
+		btVector3 Max;
+		if (!Data.GetBodyAabb(Body, Min, Max))
+		{
+			return false;
+		}
+		const btVector3 Slack(PairSlack, PairSlack, PairSlack);
+		FChangedPairCallback Callback(Body, OldFilter);
+		Data.Broadphase->aabbTest(Min - Slack, Max + Slack, Callback);
+		return Callback.bChanged;
+	}
+
 	void CopyDesc(const FPhysicsBodyDesc& Desc, FPhysicsBody& Body)
 	{
 		Body.UserData = Desc.UserData;
@@ -226,10 +283,12 @@ void FPhysScene::SetCollisionFilter(FPhysicsBodyHandle Handle, const FBodyCollis
 	{
 		return;
 	}
-	const bool bPhysicsChanged = Body->Filter.HasPhysics() != Filter.HasPhysics() || Body->Filter.ObjectChannel != Filter.ObjectChannel
-		|| !(Body->Filter.Responses == Filter.Responses);
+	const bool bRoleChanged = Body->Filter.HasPhysics() != Filter.HasPhysics() || Body->Filter.ObjectChannel != Filter.ObjectChannel;
+	const bool bResponsesChanged = !(Body->Filter.Responses == Filter.Responses);
+	const FBodyCollisionFilter OldFilter = Body->Filter;
 	Body->Filter = Filter;
-	if (bPhysicsChanged)
+	// A sleeping body whose query responses change stays asleep, and so do its neighbours.
+	if (bRoleChanged || (bResponsesChanged && ChangesSimulationPairs(*Data, *Body, OldFilter)))
 	{
 		// Simulation pairs were filtered with the old settings.
 		Data->RebuildBody(*Body);

@@ -13,8 +13,8 @@ class UCanvas;
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_ThreeParams(FOnCanvasRenderTargetUpdate, UCanvas*, Canvas, int32, Width, int32, Height);
 
 /**
- * A render target game code paints with a canvas: every resource update repaints it, raising ReceiveUpdate and
- * OnCanvasRenderTargetUpdate with the canvas and the size.
+ * A render target game code paints with a canvas: every resource update repaints it, clearing the canvas to the
+ * target's ClearColor and then raising ReceiveUpdate and OnCanvasRenderTargetUpdate with the canvas and the size.
  */
 UCLASS(Blueprintable)
 class ENGINE_API UCanvasRenderTarget2D : public UTextureRenderTarget2D
@@ -28,6 +28,16 @@ public:
 
 	/** Rebuilds the resource and repaints. */
 	void UpdateResource() override;
+
+	/** Repaints: what the handlers draw replaces what was drawn before. */
+	UFUNCTION(BlueprintCallable, Category = "Canvas Render Target 2D")
+	void UpdateResourceImmediate();
+
+	/** The canvas of the last repaint, with what was drawn on it; null before the first. */
+	UCanvas* GetCanvas() const
+	{
+		return Canvas;
+	}
 
 	/** A new target of the class, Width × Height pixels, belonging to the world context's world; null for a bad size or class. */
 	UFUNCTION(BlueprintCallable, Category = "Canvas Render Target 2D", meta = (WorldContext = "WorldContextObject"))

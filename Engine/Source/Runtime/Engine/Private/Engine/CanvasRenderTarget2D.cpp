@@ -37,6 +37,11 @@ void UCanvasRenderTarget2D::UpdateResource()
 	RepaintCanvas();
 }
 
+void UCanvasRenderTarget2D::UpdateResourceImmediate()
+{
+	UpdateResource();
+}
+
 void UCanvasRenderTarget2D::GetSize(int32& Width, int32& Height) const
 {
 	Width = SizeX;
@@ -50,6 +55,7 @@ void UCanvasRenderTarget2D::RepaintCanvas()
 		Canvas = NewObject<UCanvas>(this);
 	}
 	Canvas->Init(SizeX, SizeY);
+	Canvas->Clear(ClearColor);
 	ReceiveUpdate(Canvas, SizeX, SizeY);
 	OnCanvasRenderTargetUpdate.Broadcast(Canvas, SizeX, SizeY);
 }
