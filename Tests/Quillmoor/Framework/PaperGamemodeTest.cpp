@@ -125,9 +125,10 @@ TEST_F(FPaperGamemodeTest, SwarmHeightFollowsTheRegisteredPawn)
 {
 	APaperGamemode* GameMode = StartWith(APaperGamemode::StaticClass());
 	ASSERT_NE(GameMode, nullptr);
-	ATestPaperPawn* Pawn = Level.Spawn<ATestPaperPawn>(FVector(300.f, -40.f, 120.f));
 	EXPECT_EQ(GameMode->GetScrapSwarmHeight(), 80.f);
-
+	// The pawn registers itself at its begin play.
+	ATestPaperPawn* Pawn = Level.Spawn<ATestPaperPawn>(FVector(300.f, -40.f, 120.f));
+	EXPECT_EQ(GameMode->GetPaperPawn(), Pawn);
 	GameMode->RegisterPaperPawn(Pawn);
 	EXPECT_EQ(GameMode->GetScrapSwarmHeight(), 200.f);
 	EXPECT_EQ(GameMode->GetGenericScrapSwarmHeightOffset(), 20.f);
@@ -144,6 +145,9 @@ TEST_F(FPaperGamemodeTest, APawnWithoutRootCountsAsHeightZero)
 {
 	APaperGamemode* GameMode = StartWith(APaperGamemode::StaticClass());
 	ASSERT_NE(GameMode, nullptr);
-	GameMode->RegisterPaperPawn(Level.Spawn<APaperPawn>(FVector(0.f, 0.f, 500.f)));
+	APaperPawn* Pawn = Level.Spawn<APaperPawn>(FVector(0.f, 0.f, 500.f));
+	ASSERT_NE(Pawn, nullptr);
+	Pawn->SetRootComponent(nullptr);
+	GameMode->RegisterPaperPawn(Pawn);
 	EXPECT_EQ(GameMode->GetScrapSwarmHeight(), 80.f);
 }

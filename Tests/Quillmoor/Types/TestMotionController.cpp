@@ -7,7 +7,7 @@
 ATestMotionController::ATestMotionController()
 {
 	Hand = CreateDefaultSubobject<USceneComponent>(TEXT("HAND"));
-	SetRootComponent(Hand);
+	Hand->SetupAttachment(GetRootComponent());
 }
 
 bool ATestMotionController::Hold(APaperActor* Object)

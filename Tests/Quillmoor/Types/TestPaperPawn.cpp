@@ -4,6 +4,5 @@
 
 ATestPaperPawn::ATestPaperPawn()
 {
-	Root = CreateDefaultSubobject<USceneComponent>(TEXT("Root"));
-	SetRootComponent(Root);
+	Root = GetRootComponent();
 }

@@ -7,7 +7,7 @@
 
 class USceneComponent;
 
-/** A VR pawn with a root, so that it has a location. */
+/** A VR pawn for tests; Root names its root component. */
 UCLASS()
 class ATestPaperPawn : public APaperPawn
 {
@@ -16,6 +16,7 @@ class ATestPaperPawn : public APaperPawn
 public:
 	ATestPaperPawn();
 
+	/** The pawn's root component. */
 	UPROPERTY(VisibleAnywhere, Category = "Test")
 	USceneComponent* Root;
 };

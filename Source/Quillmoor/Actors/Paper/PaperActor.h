@@ -233,19 +233,22 @@ public:
 protected:
 	/**
 	 * Holds the object with Controller's physics handle at AttachPoint, after its earlier holder let go; names
-	 * Controller as holder and broadcasts OnGrab. Returns false, changing nothing, without a controller, handle or
-	 * attach point.
+	 * Controller as holder and broadcasts OnGrab; every other handle lets go of Component. Returns false, changing
+	 * nothing, without a live controller, a handle that can grab, or an attach point.
 	 */
 	bool ConnectToPhysicsHandle(UPrimitiveComponent* Component, ANativeMotionController* Controller, USceneComponent* AttachPoint);
 
 	/**
-	 * Lets the holder's physics handle go of Component, broadcasts OnRelease and clears the holder; nothing
-	 * without a holder.
+	 * Lets the holder's physics handle go of Component, broadcasts OnRelease and clears the holder. Without a holder
+	 * nothing happens; with a destroyed one, every handle lets go of Component.
 	 */
 	void DisconnectFromPhysicsHandle(UPrimitiveComponent* Component);
 
 	/** The holder, unless it is missing or destroyed. */
 	ANativeMotionController* GetValidHolder() const;
+
+	/** Whether Controller exists and is not being destroyed: a hand that may take hold of something. */
+	static bool IsLiveController(const ANativeMotionController* Controller);
 
 	/** Emitter of the hit sound. */
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Sound")

@@ -51,10 +51,16 @@ ANativeMotionController* APaperActor::GetValidHolder() const
 	return IsValid(Holder) ? Holder : nullptr;
 }
 
+bool APaperActor::IsLiveController(const ANativeMotionController* Controller)
+{
+	return IsValid(Controller) && !Controller->IsActorBeingDestroyed();
+}
+
 bool APaperActor::ConnectToPhysicsHandle(UPrimitiveComponent* Component, ANativeMotionController* Controller, USceneComponent* AttachPoint)
 {
-	UPhysicsHandleComponent* Handle = Controller != nullptr ? Controller->GetPhysicsHandle() : nullptr;
-	if (Component == nullptr || Handle == nullptr || AttachPoint == nullptr)
+	// A dead hand takes nothing: a grab by a handle that nothing ticks or releases would hang the object for good.
+	UPhysicsHandleComponent* Handle = IsLiveController(Controller) ? Controller->GetPhysicsHandle() : nullptr;
+	if (Component == nullptr || Handle == nullptr || !Handle->CanGrab() || !IsValid(AttachPoint))
 	{
 		return false;
 	}
@@ -63,6 +69,8 @@ bool APaperActor::ConnectToPhysicsHandle(UPrimitiveComponent* Component, ANative
 	{
 		EarlierHolder->ReleaseActor();
 	}
+	// Whatever the hands' own records say, one handle grips the object from now on.
+	UPhysicsHandleComponent::ReleaseComponentFromAllHandles(Component, Handle);
 	if (bGrabRotation)
 	{
 		Handle->GrabComponentAtLocationWithRotation(Component, NAME_None, AttachPoint->GetComponentLocation(),
@@ -82,6 +90,11 @@ void APaperActor::DisconnectFromPhysicsHandle(UPrimitiveComponent* Component)
 	ANativeMotionController* ReleasingHolder = GetValidHolder();
 	if (ReleasingHolder == nullptr)
 	{
+		// The holder is gone: a grip it left behind has nobody to end it.
+		if (Holder != nullptr)
+		{
+			UPhysicsHandleComponent::ReleaseComponentFromAllHandles(Component);
+		}
 		Holder = nullptr;
 		return;
 	}

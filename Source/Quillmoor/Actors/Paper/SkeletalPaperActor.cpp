@@ -18,7 +18,7 @@ void ASkeletalPaperActor::OnDrawn_Implementation(FDrawEvent&)
 
 bool ASkeletalPaperActor::Pickup_Implementation(ANativeMotionController* InController, USceneComponent* AttachPoint)
 {
-	if (InController == nullptr || AttachPoint == nullptr)
+	if (!IsLiveController(InController) || !IsValid(AttachPoint))
 	{
 		return false;
 	}

@@ -16,7 +16,7 @@ struct FPhysicsHandleSettings;
  * follows the same way whatever its mass. Each tick moves the handle's current transform towards the target (at
  * InterpolationSpeed, unless bInterpolateTarget is off) and drives the body there in the same frame's physics
  * step. A grabbed component that does not simulate is recorded and not moved; once it simulates, the handle
- * takes hold of it at the grabbed point. The grab ends with ReleaseComponent, a new grab, the grabbed component's
+ * takes hold of it at the grabbed point. A handle that is not registered, or is destroyed, grabs nothing. The grab ends with ReleaseComponent, a new grab, the grabbed component's
  * destruction, or this component's unregistration.
  */
 UCLASS(ClassGroup = Physics, meta = (BlueprintSpawnableComponent), HideCategories = Object)
@@ -40,6 +40,12 @@ public:
 	/** Lets go of the grabbed component and wakes it; nothing when nothing is grabbed. */
 	UFUNCTION(BlueprintCallable, Category = "Physics|Components|PhysicsHandle")
 	void ReleaseComponent();
+
+	/** Whether the handle can take hold of something: it is registered and neither destroyed nor being destroyed. */
+	bool CanGrab() const;
+
+	/** Lets every handle that holds Component go of it, except Except. */
+	static void ReleaseComponentFromAllHandles(const UPrimitiveComponent* Component, const UPhysicsHandleComponent* Except = nullptr);
 
 	/** The grabbed component, or null (also once it is destroyed). */
 	UFUNCTION(BlueprintCallable, Category = "Physics|Components|PhysicsHandle")

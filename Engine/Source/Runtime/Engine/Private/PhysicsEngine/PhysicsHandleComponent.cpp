@@ -1,8 +1,10 @@
 #include "PhysicsEngine/PhysicsHandleComponent.h"
 
 #include "Components/PrimitiveComponent.h"
+#include "GameFramework/Actor.h"
 #include "Physics/PhysScene.h"
 #include "PhysicsEngine/BodyInstance.h"
+#include "UObject/UObjectIterator.h"
 
 namespace
 {
@@ -81,6 +83,27 @@ void UPhysicsHandleComponent::ReleaseComponent()
 	bRotationConstrained = false;
 }
 
+bool UPhysicsHandleComponent::CanGrab() const
+{
+	const AActor* Owner = GetOwner();
+	return IsValid(this) && IsRegistered() && !IsBeingDestroyed() && (Owner == nullptr || (IsValid(Owner) && !Owner->IsActorBeingDestroyed()));
+}
+
+void UPhysicsHandleComponent::ReleaseComponentFromAllHandles(const UPrimitiveComponent* Component, const UPhysicsHandleComponent* Except)
+{
+	if (Component == nullptr)
+	{
+		return;
+	}
+	for (TObjectIterator<UPhysicsHandleComponent> It; It; ++It)
+	{
+		if (*It != Except && It->GrabbedComponent == Component)
+		{
+			It->ReleaseComponent();
+		}
+	}
+}
+
 UPrimitiveComponent* UPhysicsHandleComponent::GetGrabbedComponent() const
 {
 	return IsValid(GrabbedComponent) ? GrabbedComponent : nullptr;
@@ -146,7 +169,7 @@ void UPhysicsHandleComponent::GrabComponentImp(UPrimitiveComponent* Component, F
 	bool bInConstrainRotation)
 {
 	ReleaseComponent();
-	if (!IsValid(Component))
+	if (!IsValid(Component) || !CanGrab())
 	{
 		return;
 	}

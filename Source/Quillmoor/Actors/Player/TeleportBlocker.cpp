@@ -1,0 +1,8 @@
+#include "Actors/Player/TeleportBlocker.h"
+
+#include "Components/SceneComponent.h"
+
+ATeleportBlocker::ATeleportBlocker()
+{
+	SetRootComponent(CreateDefaultSubobject<USceneComponent>(TEXT("ROOT")));
+}
