@@ -1,6 +1,7 @@
 #include "Actors/Paper/StaticPaperActor.h"
 #include "Actors/Strokes/Stroke.h"
 #include "Actors/Tools/GlueBlop.h"
+#include "Components/MeshComponent.h"
 #include "ContentKit/TestWorld.h"
 #include "CoreMinimal.h"
 #include "QuillmoorTypes.h"
@@ -29,6 +30,8 @@ namespace
 			AGlueBlop* Blop = Level.Spawn<AGlueBlop>();
 			Blop->ActorOne = Touching;
 			Blop->ActorTwo = Owner;
+			Blop->GluedComponents.Add(Touching, Touching->GetMesh());
+			Blop->GluedComponents.Add(Owner, Owner->GetMesh());
 			FGlueEvent Event;
 			Event.Connection = Blop;
 			Event.OtherActor = Owner;
@@ -194,7 +197,7 @@ TEST_F(FPaperGlueTest, DestroyedBlobsAndObjectsAreNotFollowed)
 	APaperActor* Box = Place(TEXT("Box"));
 	APaperActor* Lid = Place(TEXT("Lid"), false);
 	AGlueBlop* ToBox = Glue(Sheet, Box);
-	Glue(Sheet, Lid);
+	AGlueBlop* ToLid = Glue(Sheet, Lid);
 
 	ToBox->Destroy();
 	Lid->Destroy();
@@ -210,6 +213,8 @@ TEST_F(FPaperGlueTest, DestroyedBlobsAndObjectsAreNotFollowed)
 
 	// A blob made after the destroyed one was freed is no connection of the sheet's.
 	CollectGarbage();
+	// The collector frees the lid but leaves the live blob's pointer to it dangling; clear it as the engine's does.
+	ToLid->ActorTwo = nullptr;
 	AGlueBlop* Fresh = Level.Spawn<AGlueBlop>();
 	EXPECT_FALSE(Sheet->GetGlueConnections().Contains(Fresh));
 	EXPECT_EQ(Sheet->GetGlueConnections().Num(), 1);
