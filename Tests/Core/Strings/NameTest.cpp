@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(Name, EqualityIgnoresCaseAndDisplayKeepsTheFirstSpelling)
+TEST(Name, EqualityIgnoresCaseAndDisplayKeepsEachSpelling)
 {
 	const FName First(TEXT("GlueBlopNameTest"));
 	const FName Second(TEXT("glueblopnametest"));
@@ -11,8 +11,10 @@ TEST(Name, EqualityIgnoresCaseAndDisplayKeepsTheFirstSpelling)
 	EXPECT_EQ(First, Second);
 	EXPECT_EQ(Second, Third);
 	EXPECT_EQ(First.GetComparisonIndex(), Third.GetComparisonIndex());
-	EXPECT_STREQ(*Second.ToString(), TEXT("GlueBlopNameTest"));
-	EXPECT_STREQ(*Third.GetPlainNameString(), TEXT("GlueBlopNameTest"));
+	EXPECT_STREQ(*First.ToString(), TEXT("GlueBlopNameTest"));
+	EXPECT_STREQ(*Second.ToString(), TEXT("glueblopnametest"));
+	EXPECT_STREQ(*Third.GetPlainNameString(), TEXT("GLUEBLOPNAMETEST"));
+	EXPECT_STREQ(*FName(Second, NAME_EXTERNAL_TO_INTERNAL(3)).ToString(), TEXT("glueblopnametest_3"));
 	EXPECT_EQ(GetTypeHash(First), GetTypeHash(Third));
 	EXPECT_NE(First, FName(TEXT("GlueBlopNameTests")));
 	EXPECT_TRUE(First == TEXT("GLUEblopNAMEtest"));

@@ -12,7 +12,7 @@
 
 namespace
 {
-	/** The global name table: first spellings by index, and an index by lower-cased text. */
+	/** The global name table: every spelling by index, a comparison index by lower-cased text, a display index by spelling. */
 	class FNameTable
 	{
 	public:
@@ -22,23 +22,26 @@ namespace
 			return Table;
 		}
 
-		int32 FindOrAdd(const std::string& Name, EFindName FindType)
+		/** The comparison and display indexes of a spelling; false when it is not found (FNAME_Find). */
+		bool FindOrAdd(const std::string& Name, EFindName FindType, int32& OutComparison, int32& OutDisplay)
 		{
 			const std::string Key = MakeKey(Name);
 			std::lock_guard<std::mutex> Lock(Mutex);
 			const auto Found = Indexes.find(Key);
-			if (Found != Indexes.end())
+			if (Found == Indexes.end())
 			{
-				return Found->second;
+				if (FindType == FNAME_Find)
+				{
+					return false;
+				}
+				OutComparison = OutDisplay = Add(Name);
+				Indexes.emplace(Key, OutComparison);
+				return true;
 			}
-			if (FindType == FNAME_Find)
-			{
-				return INDEX_NONE;
-			}
-			const int32 NewIndex = static_cast<int32>(Entries.size());
-			Entries.push_back(Name);
-			Indexes.emplace(Key, NewIndex);
-			return NewIndex;
+			OutComparison = Found->second;
+			const auto Spelling = DisplayIndexes.find(Name);
+			OutDisplay = Spelling != DisplayIndexes.end() ? Spelling->second : Add(Name);
+			return true;
 		}
 
 		FString GetEntry(int32 Index)
@@ -57,8 +60,15 @@ namespace
 	private:
 		FNameTable()
 		{
-			Entries.push_back("None");
-			Indexes.emplace("none", NAME_None);
+			Indexes.emplace("none", Add("None"));
+		}
+
+		int32 Add(const std::string& Name)
+		{
+			const int32 NewIndex = static_cast<int32>(Entries.size());
+			Entries.push_back(Name);
+			DisplayIndexes.emplace(Name, NewIndex);
+			return NewIndex;
 		}
 
 		static std::string MakeKey(const std::string& Name)
@@ -74,6 +84,7 @@ namespace
 		std::mutex Mutex;
 		std::deque<std::string> Entries;
 		std::unordered_map<std::string, int32> Indexes;
+		std::unordered_map<std::string, int32> DisplayIndexes;
 	};
 
 	/** Splits "Name_123" into "Name" and internal number 124; leading zeros and overflowing numbers stay in the name. */
@@ -118,6 +129,7 @@ FName::FName(const TCHAR* Name, int32 InNumber, EFindName FindType)
 
 FName::FName(FName Other, int32 InNumber)
 	: Index(Other.Index)
+	, DisplayIndex(Other.DisplayIndex)
 	, Number(InNumber)
 {
 }
@@ -125,6 +137,7 @@ FName::FName(FName Other, int32 InNumber)
 void FName::Init(const TCHAR* Name, int32 InNumber, EFindName FindType, bool bSplitName)
 {
 	Index = NAME_None;
+	DisplayIndex = NAME_None;
 	Number = NAME_NO_NUMBER_INTERNAL;
 	if (!Name || *Name == '\0')
 	{
@@ -132,10 +145,8 @@ void FName::Init(const TCHAR* Name, int32 InNumber, EFindName FindType, bool bSp
 	}
 	std::string Plain(Name);
 	const int32 SplitNumberValue = bSplitName ? SplitNumber(Plain) : InNumber;
-	const int32 Found = FNameTable::Get().FindOrAdd(Plain, FindType);
-	if (Found != INDEX_NONE)
+	if (FNameTable::Get().FindOrAdd(Plain, FindType, Index, DisplayIndex))
 	{
-		Index = Found;
 		Number = SplitNumberValue;
 	}
 }
@@ -165,12 +176,12 @@ void FName::AppendString(FString& Out) const
 
 FString FName::GetPlainNameString() const
 {
-	return FNameTable::Get().GetEntry(Index);
+	return FNameTable::Get().GetEntry(DisplayIndex);
 }
 
 bool FName::IsValid() const
 {
-	return FNameTable::Get().IsValidIndex(Index);
+	return FNameTable::Get().IsValidIndex(Index) && FNameTable::Get().IsValidIndex(DisplayIndex);
 }
 
 bool FName::operator==(const TCHAR* Other) const

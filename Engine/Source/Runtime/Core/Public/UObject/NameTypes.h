@@ -26,19 +26,22 @@ enum EFindName
 
 /**
  * An interned, case-insensitive name: a table index plus an optional number ("Door_2" is "Door" with number 2).
- * The table keeps the first spelling it saw; equality compares indexes and numbers.
+ * Equality compares the comparison index (one per spelling ignoring case) and the number; each name keeps the
+ * spelling it was made with for display.
  */
 class CORE_API FName
 {
 public:
 	constexpr FName()
 		: Index(0)
+		, DisplayIndex(0)
 		, Number(NAME_NO_NUMBER_INTERNAL)
 	{
 	}
 
 	constexpr FName(EName Name)
 		: Index(static_cast<int32>(Name))
+		, DisplayIndex(static_cast<int32>(Name))
 		, Number(NAME_NO_NUMBER_INTERNAL)
 	{
 	}
@@ -76,7 +79,7 @@ public:
 
 	int32 GetDisplayIndex() const
 	{
-		return Index;
+		return DisplayIndex;
 	}
 
 	bool IsNone() const
@@ -117,6 +120,7 @@ private:
 	void Init(const TCHAR* Name, int32 InNumber, EFindName FindType, bool bSplitName);
 
 	int32 Index;
+	int32 DisplayIndex;
 	int32 Number;
 };
 

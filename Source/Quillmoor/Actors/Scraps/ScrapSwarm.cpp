@@ -1,0 +1,6 @@
+#include "Actors/Scraps/ScrapSwarm.h"
+
+AScrapSwarm::AScrapSwarm()
+{
+	PrimaryActorTick.bCanEverTick = true;
+}
