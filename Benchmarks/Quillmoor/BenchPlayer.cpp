@@ -88,6 +88,8 @@ namespace
 				AGlueBlop* Blob = Level.Spawn<AGlueBlop>();
 				Blob->ActorOne = Previous;
 				Blob->ActorTwo = Sheet;
+				Blob->GluedComponents.Add(Previous, Previous->GetMesh());
+				Blob->GluedComponents.Add(Sheet, Sheet->GetMesh());
 				Previous->AddGlueConnection(Blob);
 				Sheet->AddGlueConnection(Blob);
 			}

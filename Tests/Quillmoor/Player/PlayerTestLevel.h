@@ -72,6 +72,8 @@ protected:
 		AGlueBlop* Blob = Level.Spawn<AGlueBlop>();
 		Blob->ActorOne = One;
 		Blob->ActorTwo = Two;
+		Blob->GluedComponents.Add(One, One->GetMesh());
+		Blob->GluedComponents.Add(Two, Two->GetMesh());
 		One->AddGlueConnection(Blob);
 		Two->AddGlueConnection(Blob);
 		return Blob;
