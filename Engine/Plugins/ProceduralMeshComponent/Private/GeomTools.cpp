@@ -76,7 +76,7 @@ void FGeomTools::Buid2DPolysFromEdges(TArray<FUtilPoly2D>& OutPolys, const TArra
 		FVector2D End = InEdges[Start].V1;
 		for (;;)
 		{
-			if (!IsSamePoint(End, NewPoly.Verts.Last().Pos))
+			if (End != NewPoly.Verts.Last().Pos)
 			{
 				NewPoly.Verts.Add(FUtilVertex2D(End, VertColor));
 			}
