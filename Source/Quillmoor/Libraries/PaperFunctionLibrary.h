@@ -148,9 +148,10 @@ public:
 
 private:
 	/**
-	 * Closes the cross-sections that the cut segments make with caps: added to the last section of InProcMesh (which
-	 * takes CapMaterial) facing against the plane's normal, and as a new back section facing along it.
+	 * Closes the cross-sections that the cut segments make with caps: added to CapSection (the front's last section)
+	 * facing against the plane's normal, and as a new back section in CapMaterial facing along it. False, changing
+	 * nothing, when the segments close no polygon.
 	 */
-	static void AddSliceCaps(UProceduralMeshComponent* InProcMesh, const FPlane& SlicePlane, const TArray<FUtilEdge3D>& ClipEdges,
+	static bool AddSliceCaps(FProcMeshSection& CapSection, const FPlane& SlicePlane, const TArray<FUtilEdge3D>& ClipEdges,
 		UMaterialInterface* CapMaterial, TArray<FProcMeshSection>& OtherSections, TArray<UMaterialInterface*>& OtherMaterials);
 };

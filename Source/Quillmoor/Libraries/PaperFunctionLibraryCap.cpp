@@ -8,6 +8,9 @@ namespace
 	/** Cap texture coordinates repeat every this many cm. */
 	constexpr float CapUVTileSize = 64.f;
 
+	/** How far outside an ear's box, in cm, a cap vertex may lie and still be tested against the ear. */
+	constexpr float EarBoxSlack = 1.e-3f;
+
 	/** Twice the signed area of a 2D polygon, positive when it runs counter-clockwise. */
 	float GetDoubleSignedArea(const FUtilPoly2D& Poly)
 	{
@@ -241,16 +244,9 @@ namespace
 	}
 }
 
-void UPaperFunctionLibrary::AddSliceCaps(UProceduralMeshComponent* InProcMesh, const FPlane& SlicePlane, const TArray<FUtilEdge3D>& ClipEdges,
+bool UPaperFunctionLibrary::AddSliceCaps(FProcMeshSection& CapSection, const FPlane& SlicePlane, const TArray<FUtilEdge3D>& ClipEdges,
 	UMaterialInterface* CapMaterial, TArray<FProcMeshSection>& OtherSections, TArray<UMaterialInterface*>& OtherMaterials)
 {
-	const int32 CapSectionIndex = InProcMesh->GetNumSections() - 1;
-	const FProcMeshSection* LastSection = InProcMesh->GetProcMeshSection(CapSectionIndex);
-	if (LastSection == nullptr)
-	{
-		return;
-	}
-
 	TArray<FUtilEdge2D> Edges2D;
 	FMatrix PolyToLocal;
 	FGeomTools::ProjectEdges(Edges2D, PolyToLocal, ClipEdges, SlicePlane);
@@ -259,10 +255,9 @@ void UPaperFunctionLibrary::AddSliceCaps(UProceduralMeshComponent* InProcMesh, c
 	TArray<FUtilPoly2D> CapPolys = JoinHolesToOutlines(Loops, GetOutlineWinding(PolyToLocal));
 	if (CapPolys.Num() == 0)
 	{
-		return;
+		return false;
 	}
 
-	FProcMeshSection CapSection = *LastSection;
 	const int32 CapVertBase = CapSection.ProcVertexBuffer.Num();
 	const int32 CapIndexBase = CapSection.ProcIndexBuffer.Num();
 	const FVector PlaneNormal(SlicePlane.X, SlicePlane.Y, SlicePlane.Z);
@@ -273,8 +268,6 @@ void UPaperFunctionLibrary::AddSliceCaps(UProceduralMeshComponent* InProcMesh, c
 		TransformCapPolygonTo3D(CapPoly, PolyToLocal, CapSection.ProcVertexBuffer, CapSection.SectionLocalBox);
 		TriangulateCapPolygon(CapSection.ProcIndexBuffer, CapSection.ProcVertexBuffer, PolyVertBase, PlaneNormal);
 	}
-	InProcMesh->SetProcMeshSection(CapSectionIndex, CapSection);
-	InProcMesh->SetMaterial(CapSectionIndex, CapMaterial);
 
 	// The back cap: the same polygons facing the other way.
 	FProcMeshSection& BackCap = OtherSections.AddDefaulted_GetRef();
@@ -296,6 +289,7 @@ void UPaperFunctionLibrary::AddSliceCaps(UProceduralMeshComponent* InProcMesh, c
 		BackCap.ProcIndexBuffer.Add(CapSection.ProcIndexBuffer[Index + 2] - VertOffset);
 		BackCap.ProcIndexBuffer.Add(CapSection.ProcIndexBuffer[Index + 1] - VertOffset);
 	}
+	return true;
 }
 
 void UPaperFunctionLibrary::TransformCapPolygonTo3D(const FUtilPoly2D& CapPoly, const FMatrix& PolyToLocal, TArray<FProcMeshVertex>& OutVerts,
@@ -343,19 +337,30 @@ bool UPaperFunctionLibrary::TriangulateCapPolygon(TArray<uint32>& OutTris, const
 			const FVector& A = PolyVerts[VertIndices[AIndex]].Position;
 			const FVector& B = PolyVerts[VertIndices[EarVertIndex]].Position;
 			const FVector& C = PolyVerts[VertIndices[CIndex]].Position;
+			const FVector EarCross = (B - A) ^ (C - A);
 			// A corner turning along the normal is reflex.
-			if ((((B - A) ^ (C - A)) | PolyNormal) > 0.f)
+			if ((EarCross | PolyNormal) > 0.f)
 			{
 				continue;
 			}
+			// Points outside the ear's box (grown a little, as the points lie in the plane only to rounding) are outside
+			// it; a flat ear holds every point.
+			const bool bFlatEar = EarCross.IsZero();
+			const FVector BoxMin = A.ComponentMin(B).ComponentMin(C) - FVector(EarBoxSlack);
+			const FVector BoxMax = A.ComponentMax(B).ComponentMax(C) + FVector(EarBoxSlack);
 			bool bFoundVertInside = false;
 			for (int32 Other = 0; Other < VertIndices.Num() && !bFoundVertInside; ++Other)
 			{
+				const FVector& Point = PolyVerts[VertIndices[Other]].Position;
+				if (!bFlatEar
+					&& (Point.X < BoxMin.X || Point.X > BoxMax.X || Point.Y < BoxMin.Y || Point.Y > BoxMax.Y || Point.Z < BoxMin.Z || Point.Z > BoxMax.Z))
+				{
+					continue;
+				}
 				if (Other == AIndex || Other == EarVertIndex || Other == CIndex)
 				{
 					continue;
 				}
-				const FVector& Point = PolyVerts[VertIndices[Other]].Position;
 				// The two ends of a hole's bridge appear twice in the polygon.
 				if (Point == A || Point == B || Point == C)
 				{

@@ -236,6 +236,25 @@ namespace
 		return FPlane(LocalNormal, LocalNormal | LocalPosition);
 	}
 
+	/** The corners of the part of a hull, given by its face planes, in front of the slice plane; nothing when none can be made. */
+	void SliceHullByPlane(const TArray<FPlane>& HullPlanes, const TArray<FVector>& HullVerts, const FPlane& SlicePlane, TArray<FVector>& OutConvexVerts)
+	{
+		if (HullPlanes.Num() < 4)
+		{
+			return;
+		}
+		// The hull keeps what lies inside every plane, so the slice plane goes in facing the other way.
+		TArray<FPlane> Planes;
+		Planes.Reserve(HullPlanes.Num() + 1);
+		Planes.Append(HullPlanes);
+		Planes.Add(SlicePlane.Flip());
+		FKConvexElem SlicedElem;
+		if (SlicedElem.HullFromPlanes(Planes, HullVerts))
+		{
+			OutConvexVerts = MoveTemp(SlicedElem.VertexData);
+		}
+	}
+
 	/** Sorts the convex hulls of the body into the parts in front of and behind the plane. */
 	void SliceConvexElems(const UBodySetup* BodySetup, const FPlane& SlicePlane, TArray<TArray<FVector>>& OutFrontHulls,
 		TArray<TArray<FVector>>& OutBackHulls)
@@ -256,14 +275,16 @@ namespace
 				break;
 			default:
 			{
+				TArray<FPlane> HullPlanes;
+				ConvexElem.GetPlanes(HullPlanes);
 				TArray<FVector> FrontPart;
-				UPaperFunctionLibrary::SliceConvexElemByPlane(ConvexElem, SlicePlane, FrontPart);
+				SliceHullByPlane(HullPlanes, ConvexElem.VertexData, SlicePlane, FrontPart);
 				if (FrontPart.Num() > 3)
 				{
 					OutFrontHulls.Add(MoveTemp(FrontPart));
 				}
 				TArray<FVector> BackPart;
-				UPaperFunctionLibrary::SliceConvexElemByPlane(ConvexElem, SlicePlane.Flip(), BackPart);
+				SliceHullByPlane(HullPlanes, ConvexElem.VertexData, SlicePlane.Flip(), BackPart);
 				if (BackPart.Num() > 3)
 				{
 					OutBackHulls.Add(MoveTemp(BackPart));
@@ -293,6 +314,9 @@ bool UPaperFunctionLibrary::SlicePaperMesh(UProceduralMeshComponent* InProcMesh,
 	TArray<FProcMeshSection> OtherSections;
 	TArray<UMaterialInterface*> OtherMaterials;
 	TArray<FUtilEdge3D> ClipEdges;
+	// The new front of the last section waits for the cap, so that the section is stored once.
+	FProcMeshSection LastFront;
+	bool bLastFrontPending = false;
 
 	for (int32 SectionIndex = 0; SectionIndex < InProcMesh->GetNumSections(); ++SectionIndex)
 	{
@@ -335,7 +359,12 @@ bool UPaperFunctionLibrary::SlicePaperMesh(UProceduralMeshComponent* InProcMesh,
 				OtherSections.RemoveAt(BackIndex);
 				OtherMaterials.RemoveAt(BackIndex);
 			}
-			if (HasGeometry(NewFront))
+			if (SectionIndex == InProcMesh->GetNumSections() - 1)
+			{
+				LastFront = MoveTemp(NewFront);
+				bLastFrontPending = true;
+			}
+			else if (HasGeometry(NewFront))
 			{
 				InProcMesh->SetProcMeshSection(SectionIndex, NewFront);
 			}
@@ -346,9 +375,16 @@ bool UPaperFunctionLibrary::SlicePaperMesh(UProceduralMeshComponent* InProcMesh,
 		}
 	}
 
-	if (bCreateCap && ClipEdges.Num() > 0)
+	// The cap joins the last section.
+	const int32 LastIndex = InProcMesh->GetNumSections() - 1;
+	bool bCapped = false;
+	if (bCreateCap && ClipEdges.Num() > 0 && LastIndex >= 0)
 	{
-		AddSliceCaps(InProcMesh, SlicePlane, ClipEdges, CapMaterial, OtherSections, OtherMaterials);
+		if (!bLastFrontPending)
+		{
+			LastFront = *InProcMesh->GetProcMeshSection(LastIndex);
+		}
+		bCapped = AddSliceCaps(LastFront, SlicePlane, ClipEdges, CapMaterial, OtherSections, OtherMaterials);
 	}
 
 	// The hulls change only when the mesh was really cut.
@@ -360,15 +396,31 @@ bool UPaperFunctionLibrary::SlicePaperMesh(UProceduralMeshComponent* InProcMesh,
 		SliceConvexElems(InProcMesh->GetBodySetup(), SlicePlane, FrontHulls, BackHulls);
 		InProcMesh->SetCollisionConvexMeshes(FrontHulls);
 	}
+	if (bLastFrontPending || bCapped)
+	{
+		if (HasGeometry(LastFront))
+		{
+			InProcMesh->SetProcMeshSection(LastIndex, LastFront);
+		}
+		else
+		{
+			InProcMesh->ClearMeshSection(LastIndex);
+		}
+	}
+	if (bCapped)
+	{
+		InProcMesh->SetMaterial(LastIndex, CapMaterial);
+	}
 
+	// The hulls go in first, while the other half has no triangles to rebuild collision for.
 	OtherHalf->SetWorldTransform(InProcMesh->GetComponentTransform(), false, nullptr, ETeleportType::None);
+	OtherHalf->SetCollisionConvexMeshes(BackHulls);
 	for (int32 SectionIndex = 0; SectionIndex < OtherSections.Num(); ++SectionIndex)
 	{
 		OtherSections[SectionIndex].bEnableCollision = true;
 		OtherHalf->SetProcMeshSection(SectionIndex, OtherSections[SectionIndex]);
 		OtherHalf->SetMaterial(SectionIndex, OtherMaterials[SectionIndex]);
 	}
-	OtherHalf->SetCollisionConvexMeshes(BackHulls);
 
 	return bCut;
 }
@@ -429,17 +481,7 @@ FProcMeshVertex UPaperFunctionLibrary::InterpolateProcMeshVertex(const FProcMesh
 
 void UPaperFunctionLibrary::SliceConvexElemByPlane(const FKConvexElem& ConvexElem, const FPlane& SlicePlane, TArray<FVector>& OutConvexVerts)
 {
-	TArray<FPlane> Planes;
-	ConvexElem.GetPlanes(Planes);
-	if (Planes.Num() < 4)
-	{
-		return;
-	}
-	// The hull keeps what lies inside every plane, so the slice plane goes in facing the other way.
-	Planes.Add(SlicePlane.Flip());
-	FKConvexElem SlicedElem;
-	if (SlicedElem.HullFromPlanes(Planes, ConvexElem.VertexData))
-	{
-		OutConvexVerts = SlicedElem.VertexData;
-	}
+	TArray<FPlane> HullPlanes;
+	ConvexElem.GetPlanes(HullPlanes);
+	SliceHullByPlane(HullPlanes, ConvexElem.VertexData, SlicePlane, OutConvexVerts);
 }
