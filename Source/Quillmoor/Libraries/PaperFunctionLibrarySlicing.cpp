@@ -385,6 +385,8 @@ bool UPaperFunctionLibrary::SlicePaperMesh(UProceduralMeshComponent* InProcMesh,
 			LastFront = *InProcMesh->GetProcMeshSection(LastIndex);
 		}
 		bCapped = AddSliceCaps(LastFront, SlicePlane, ClipEdges, CapMaterial, OtherSections, OtherMaterials);
+		// A last section emptied because it lay behind takes the cap with collision, as every section of a slice has.
+		LastFront.bEnableCollision = true;
 	}
 
 	// The hulls change only when the mesh was really cut.

@@ -251,3 +251,31 @@ TEST(SliceCapTriangulation, CapPolygonIsPlacedByItsPlane)
 	EXPECT_TRUE(Box.IsValid);
 	EXPECT_TRUE(Box.Min.Equals(Vertex.Position));
 }
+
+TEST_F(FSliceCapTest, TheCapJoinsTheLastSectionEvenWhenThatMovedBehind)
+{
+	// A crate of paper (section 0) and a small card box behind the cut (section 1, emptied by the cut).
+	UMaterial* CardMaterial = NewObject<UMaterial>(Piece);
+	FTestMeshShape Card;
+	Card.Append(FTestMeshShape::MakeBox(FVector(2.f)), FVector(-20.f, 0.f, 0.f));
+	SliceTestGeometry::BuildSection(Mesh, 1, Card);
+	Mesh->SetMaterial(1, CardMaterial);
+	const FPlane Plane(FVector(1.f, 0.f, 0.f), 2.f);
+	ASSERT_TRUE(CutShape(FTestMeshShape::MakeBox(FVector(10.f)), Plane));
+
+	ASSERT_EQ(Mesh->GetNumSections(), 2);
+	const FProcMeshSection& CapSection = *Mesh->GetProcMeshSection(1);
+	const TArray<FTriangle> CapTriangles = GetSectionTriangles(CapSection);
+	EXPECT_EQ(GetTrianglesInPlane(CapTriangles, Plane).Num(), CapTriangles.Num()) << "only the cap is left in it";
+	EXPECT_NEAR(GetArea(CapTriangles), 400.0, 1e-3);
+	EXPECT_TRUE(CapSection.bEnableCollision);
+	EXPECT_EQ(Mesh->GetMaterial(0), Paper);
+	EXPECT_EQ(Mesh->GetMaterial(1), Cap);
+	EXPECT_TRUE(IsClosed(GetMeshTriangles(Mesh)));
+
+	ASSERT_EQ(Back->GetNumSections(), 3);
+	EXPECT_EQ(Back->GetMaterial(0), Paper) << "the crate's back part";
+	EXPECT_EQ(Back->GetMaterial(1), CardMaterial) << "the card box";
+	EXPECT_EQ(Back->GetMaterial(2), Cap);
+	EXPECT_NEAR(GetVolume(GetMeshTriangles(Back)), 12.0 * 20.0 * 20.0 + 4.0 * 4.0 * 4.0, 1e-2);
+}
