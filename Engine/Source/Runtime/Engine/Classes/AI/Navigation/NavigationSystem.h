@@ -30,8 +30,8 @@ class UWorld;
  *
  * Later changes are queued for the navigation update, which runs at the start of each frame (before the actors
  * tick; not while the world is paused). Bounds added, removed or updated rebuild every navigation data at the
- * next update. Components that affect navigation mark dirty areas: the bounds they had when navigation last
- * took them in and the bounds they have now. Areas of a component registered, unregistered, resized, or with
+ * next update. Components that affect navigation mark dirty areas: the box around their geometry when navigation
+ * last took it in and the box around it now. Areas of a component registered, unregistered, resized, or with
  * its collision or navigation relevance changed are processed at the next update; areas of components that only
  * moved wait until DirtyAreasUpdateFreq allows, so a body that keeps moving does not rebuild every frame, and
  * one that came to rest is taken in at the next processing. Processing rebuilds, in each navigation data, only
@@ -226,12 +226,7 @@ private:
 		EBoundsUpdate Type = EBoundsUpdate::Added;
 	};
 
-	void InitializeForWorld(UWorld& World);
-	void OnPreWorldFinishDestroy(UWorld* World);
-	ANavigationData* SpawnNavData(const FNavDataConfig& Config);
-	void QueueBoundsUpdate(ANavMeshBoundsVolume* NavVolume, EBoundsUpdate Type);
-	void ApplyBoundsUpdates();
-	void GatherNavigationBounds();
+	/** What happened to a component that navigation hears of. */
 	enum class EComponentChange : uint8
 	{
 		Edited,
@@ -239,6 +234,12 @@ private:
 		Removed,
 	};
 
+	void InitializeForWorld(UWorld& World);
+	void OnPreWorldFinishDestroy(UWorld* World);
+	ANavigationData* SpawnNavData(const FNavDataConfig& Config);
+	void QueueBoundsUpdate(ANavMeshBoundsVolume* NavVolume, EBoundsUpdate Type);
+	void ApplyBoundsUpdates();
+	void GatherNavigationBounds();
 	void OnComponentChanged(UActorComponent& Comp, EComponentChange Change);
 	bool IsGeometryCandidate(const UActorComponent& Comp) const;
 	bool OverlapsNavigationBounds(const FBox& Box) const;

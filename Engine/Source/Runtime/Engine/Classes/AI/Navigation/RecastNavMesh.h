@@ -54,6 +54,5 @@ private:
 	/** The build input of the data's settings: its agent and tile size, over Bounds, without geometry. */
 	void MakeBuildSettings(const TArray<FBox>& Bounds, FNavMeshBuildInput& OutInput) const;
 
-
 	TUniquePtr<FRecastNavMesh> NavMesh;
 };
