@@ -158,8 +158,9 @@ void FName::AppendString(FString& Out) const
 	Out += GetPlainNameString();
 	if (Number != NAME_NO_NUMBER_INTERNAL)
 	{
+		// Widened: the internal number may be any int32, and INT_MIN written is one below the int32 range.
 		Out.AppendChar('_');
-		Out.AppendInt(NAME_INTERNAL_TO_EXTERNAL(Number));
+		Out += FString::Printf(TEXT("%lld"), NAME_INTERNAL_TO_EXTERNAL(static_cast<long long>(Number)));
 	}
 }
 
@@ -188,7 +189,7 @@ int32 FName::Compare(const FName& Other) const
 			return Result;
 		}
 	}
-	return Number - Other.Number;
+	return Number < Other.Number ? -1 : (Number > Other.Number ? 1 : 0);
 }
 
 FString LexToString(const FName& Name)
