@@ -95,9 +95,10 @@ UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& 
 		checkf(Outer->IsA(Class->ClassWithin), TEXT("Objects of class %s must be created inside a %s, not in %s"), *Class->GetName(),
 			*Class->ClassWithin->GetName(), *Outer->GetFullName());
 	}
-	FName Name = Params.Name.IsNone() ? MakeUniqueObjectName(Outer, Class) : Params.Name;
-	checkf(UObjectHash::Find(Outer, Name) == nullptr, TEXT("An object named %s already exists in %s"), *Name.ToString(),
-		Outer != nullptr ? *Outer->GetPathName() : TEXT("no outer"));
+	// A made-up name is free already.
+	const FName Name = Params.Name.IsNone() ? MakeUniqueObjectName(Outer, Class) : Params.Name;
+	checkf(Params.Name.IsNone() || UObjectHash::Find(Outer, Name) == nullptr, TEXT("An object named %s already exists in %s"),
+		*Name.ToString(), Outer != nullptr ? *Outer->GetPathName() : TEXT("no outer"));
 	return FObjectSystemInternals::ConstructObject(Class, Outer, Name, Params.SetFlags);
 }
 

@@ -6,6 +6,8 @@
 #include "UObject/Object.h"
 #include "UObject/UObjectBase.h"
 
+#include <vector>
+
 namespace
 {
 	struct FOuterAndName
@@ -19,20 +21,142 @@ namespace
 		}
 	};
 
-	/** A cheap mix: it runs on every creation and destruction of an object. */
+	/** A cheap mix of the outer's address and the name; the low bits pick the slot, so every input bit reaches them. */
 	uint32 GetTypeHash(const FOuterAndName& Key)
 	{
-		const uint64 Pointer = static_cast<uint64>(reinterpret_cast<UPTRINT>(Key.Outer) >> 4);
 		const uint64 Name = (static_cast<uint64>(static_cast<uint32>(Key.Name.GetComparisonIndex())) << 32)
 			| static_cast<uint32>(Key.Name.GetNumber());
-		const uint64 Mixed = Pointer * 0x9E3779B97F4A7C15ull ^ Name * 0xC2B2AE3D27D4EB4Full;
-		return static_cast<uint32>(Mixed ^ (Mixed >> 29) ^ (Mixed >> 47));
+		uint64 Mixed = static_cast<uint64>(reinterpret_cast<UPTRINT>(Key.Outer)) ^ Name * 0x9E3779B97F4A7C15ull;
+		Mixed ^= Mixed >> 33;
+		Mixed *= 0xFF51AFD7ED558CCDull;
+		Mixed ^= Mixed >> 33;
+		return static_cast<uint32>(Mixed);
 	}
+
+	/**
+	 * The first object of each outer and name: open addressing with linear probing and backward-shift removal, so a
+	 * lookup reads one short run of neighbouring slots and removal leaves no tombstones.
+	 */
+	class FOuterAndNameTable
+	{
+	public:
+		UObjectBase** Find(const FOuterAndName& Key)
+		{
+			const SIZE_T Index = FindIndex(Key);
+			return Index != NotFound ? &Slots[Index].Object : nullptr;
+		}
+
+		/** Adds an object under a key unless the key has one; returns whether it was added. */
+		bool AddIfAbsent(const FOuterAndName& Key, UObjectBase* Object)
+		{
+			if ((Num + 1) * 2 > Slots.size())
+			{
+				Grow();
+			}
+			const uint32 Hash = GetTypeHash(Key);
+			SIZE_T Index = Hash & Mask();
+			for (; Slots[Index].Object != nullptr; Index = (Index + 1) & Mask())
+			{
+				if (Slots[Index].Hash == Hash && Slots[Index].Key == Key)
+				{
+					return false;
+				}
+			}
+			Slots[Index] = FSlot{ Key, Object, Hash };
+			++Num;
+			return true;
+		}
+
+		/** Removes the key when Object is the one it holds; returns whether it was removed. */
+		bool RemoveIfHeld(const FOuterAndName& Key, const UObjectBase* Object)
+		{
+			SIZE_T Hole = FindIndex(Key);
+			if (Hole == NotFound || Slots[Hole].Object != Object)
+			{
+				return false;
+			}
+			// Later slots of the run move back into the hole unless that would put them before their home slot.
+			for (SIZE_T Next = (Hole + 1) & Mask(); Slots[Next].Object != nullptr; Next = (Next + 1) & Mask())
+			{
+				const SIZE_T Home = Slots[Next].Hash & Mask();
+				if (((Next - Home) & Mask()) >= ((Next - Hole) & Mask()))
+				{
+					Slots[Hole] = Slots[Next];
+					Hole = Next;
+				}
+			}
+			Slots[Hole] = FSlot();
+			--Num;
+			return true;
+		}
+
+	private:
+		struct FSlot
+		{
+			FOuterAndName Key{ nullptr, NAME_None };
+			UObjectBase* Object = nullptr;
+			uint32 Hash = 0;
+		};
+
+		static constexpr SIZE_T NotFound = ~SIZE_T(0);
+
+		SIZE_T Mask() const
+		{
+			return Slots.size() - 1;
+		}
+
+		SIZE_T FindIndex(const FOuterAndName& Key) const
+		{
+			if (Slots.empty())
+			{
+				return NotFound;
+			}
+			const uint32 Hash = GetTypeHash(Key);
+			for (SIZE_T Index = Hash & Mask();; Index = (Index + 1) & Mask())
+			{
+				const FSlot& Slot = Slots[Index];
+				if (Slot.Object == nullptr)
+				{
+					return NotFound;
+				}
+				if (Slot.Hash == Hash && Slot.Key == Key)
+				{
+					return Index;
+				}
+			}
+		}
+
+		void Insert(const FSlot& New)
+		{
+			SIZE_T Index = New.Hash & Mask();
+			while (Slots[Index].Object != nullptr)
+			{
+				Index = (Index + 1) & Mask();
+			}
+			Slots[Index] = New;
+		}
+
+		void Grow()
+		{
+			std::vector<FSlot> Old = MoveTemp(Slots);
+			Slots.assign(Old.empty() ? 1024 : Old.size() * 2, FSlot());
+			for (const FSlot& Slot : Old)
+			{
+				if (Slot.Object != nullptr)
+				{
+					Insert(Slot);
+				}
+			}
+		}
+
+		std::vector<FSlot> Slots;
+		SIZE_T Num = 0;
+	};
 
 	struct FObjectHashTables
 	{
 		/** The first object created with each outer and name. */
-		TMap<FOuterAndName, UObjectBase*> ByOuterAndName;
+		FOuterAndNameTable ByOuterAndName;
 
 		/** Later objects with an outer and name already taken, in creation order; the first waits here to take over. */
 		TMap<FOuterAndName, TArray<UObjectBase*>> Shadowed;
@@ -148,18 +272,14 @@ void UObjectHash::Add(UObjectBase* Object)
 {
 	FObjectHashTables& Hash = Tables();
 	const FOuterAndName Key = KeyOf(Object);
-	UObjectBase*& First = Hash.ByOuterAndName.FindOrAdd(Key, nullptr);
-	if (First == nullptr)
-	{
-		First = Object;
-	}
-	else
+	if (!Hash.ByOuterAndName.AddIfAbsent(Key, Object))
 	{
 		Hash.Shadowed.FindOrAdd(Key).Add(Object);
 	}
 	if (MayBeTopLevel(Object))
 	{
 		Hash.TopLevelByName.FindOrAdd(Object->GetFName()).Add(Object);
+		FUObjectHashLinks::SetInTopLevelNames(Object, true);
 	}
 	FUObjectHashLinks::Link(Object);
 }
@@ -168,35 +288,37 @@ void UObjectHash::Remove(UObjectBase* Object)
 {
 	FObjectHashTables& Hash = Tables();
 	const FOuterAndName Key = KeyOf(Object);
-	UObjectBase** First = Hash.ByOuterAndName.Find(Key);
-	TArray<UObjectBase*>* Waiting = Hash.Shadowed.Num() > 0 ? Hash.Shadowed.Find(Key) : nullptr;
-	if (First != nullptr && *First == Object)
+	if (!Hash.ByOuterAndName.RemoveIfHeld(Key, Object) || Hash.Shadowed.Num() > 0)
 	{
-		if (Waiting != nullptr)
+		if (TArray<UObjectBase*>* Waiting = Hash.Shadowed.Num() > 0 ? Hash.Shadowed.Find(Key) : nullptr)
 		{
-			*First = (*Waiting)[0];
-			Waiting->RemoveAt(0);
-		}
-		else
-		{
-			Hash.ByOuterAndName.Remove(Key);
+			if (Hash.ByOuterAndName.Find(Key) == nullptr)
+			{
+				// The first one went: the next one created takes over.
+				Hash.ByOuterAndName.AddIfAbsent(Key, (*Waiting)[0]);
+				Waiting->RemoveAt(0);
+			}
+			else
+			{
+				RemoveFrom(*Waiting, Object);
+			}
+			if (Waiting->Num() == 0)
+			{
+				Hash.Shadowed.Remove(Key);
+			}
 		}
 	}
-	else if (Waiting != nullptr)
+	if (FUObjectHashLinks::IsInTopLevelNames(Object))
 	{
-		RemoveFrom(*Waiting, Object);
-	}
-	if (Waiting != nullptr && Waiting->Num() == 0)
-	{
-		Hash.Shadowed.Remove(Key);
-	}
-	if (TArray<UObjectBase*>* Named = Hash.TopLevelByName.Find(Object->GetFName()))
-	{
-		RemoveFrom(*Named, Object);
-		if (Named->Num() == 0)
+		if (TArray<UObjectBase*>* Named = Hash.TopLevelByName.Find(Object->GetFName()))
 		{
-			Hash.TopLevelByName.Remove(Object->GetFName());
+			RemoveFrom(*Named, Object);
+			if (Named->Num() == 0)
+			{
+				Hash.TopLevelByName.Remove(Object->GetFName());
+			}
 		}
+		FUObjectHashLinks::SetInTopLevelNames(Object, false);
 	}
 	FUObjectHashLinks::Unlink(Object);
 }

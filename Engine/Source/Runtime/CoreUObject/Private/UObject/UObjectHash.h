@@ -22,6 +22,17 @@ struct FUObjectHashLinks
 		return Object->NextInner;
 	}
 
+	/** Whether the object is listed among the objects that may be top level, by name. */
+	static bool IsInTopLevelNames(const UObjectBase* Object)
+	{
+		return Object->bInTopLevelNames;
+	}
+
+	static void SetInTopLevelNames(UObjectBase* Object, bool bIn)
+	{
+		Object->bInTopLevelNames = bIn;
+	}
+
 	static void Link(UObjectBase* Object);
 	static void Unlink(UObjectBase* Object);
 
