@@ -125,7 +125,7 @@ void FTimerManager::FireDueTimers()
 		{
 			const double Missed = (InternalTime - Timer->ExpireTime) / Timer->Rate;
 			bCatchUpDropped = !(Missed < static_cast<double>(MaxCatchUpCalls - 1));
-			CallCount = bCatchUpDropped ? MaxCatchUpCalls : static_cast<int32>(Missed) + 1;
+			CallCount = bCatchUpDropped ? MaxCatchUpCalls : FMath::TruncToInt(static_cast<float>(Missed)) + 1;
 		}
 		CurrentlyExecutingTimer = Timer->Handle;
 		Timer->Status = ETimerStatus::Executing;
