@@ -59,7 +59,8 @@ void CollectGarbage(EObjectFlags KeepFlags, bool)
 			}
 			Object->SetInternalFlags(EInternalObjectFlags::Unreachable);
 			Visited.Add(Object);
-			if (IsDoomed(Object, KeepFlags))
+			// Inside a root pending kill: doomed unless kept for itself.
+			if (!Object->IsRooted() && !Object->HasAnyFlags(KeepFlags))
 			{
 				Doomed.Add(Object);
 			}

@@ -33,9 +33,20 @@ namespace
 		return static_cast<uint32>(Mixed);
 	}
 
+	const UObjectBase* OuterOf(const UObjectBase* Object)
+	{
+		return Object->GetOuter();
+	}
+
+	FOuterAndName KeyOf(const UObjectBase* Object)
+	{
+		return FOuterAndName{ OuterOf(Object), Object->GetFName() };
+	}
+
 	/**
 	 * The first object of each outer and name: open addressing with linear probing and backward-shift removal, so a
-	 * lookup reads one short run of neighbouring slots and removal leaves no tombstones.
+	 * lookup reads one short run of neighbouring slots and removal leaves no tombstones. A slot holds the object and
+	 * the key's hash; the key itself is read from the object when the hashes agree.
 	 */
 	class FOuterAndNameTable
 	{
@@ -57,12 +68,12 @@ namespace
 			SIZE_T Index = Hash & Mask();
 			for (; Slots[Index].Object != nullptr; Index = (Index + 1) & Mask())
 			{
-				if (Slots[Index].Hash == Hash && Slots[Index].Key == Key)
+				if (Slots[Index].Hash == Hash && KeyOf(Slots[Index].Object) == Key)
 				{
 					return false;
 				}
 			}
-			Slots[Index] = FSlot{ Key, Object, Hash };
+			Slots[Index] = FSlot{ Object, Hash };
 			++Num;
 			return true;
 		}
@@ -93,7 +104,6 @@ namespace
 	private:
 		struct FSlot
 		{
-			FOuterAndName Key{ nullptr, NAME_None };
 			UObjectBase* Object = nullptr;
 			uint32 Hash = 0;
 		};
@@ -119,7 +129,7 @@ namespace
 				{
 					return NotFound;
 				}
-				if (Slot.Hash == Hash && Slot.Key == Key)
+				if (Slot.Hash == Hash && KeyOf(Slot.Object) == Key)
 				{
 					return Index;
 				}
@@ -170,16 +180,6 @@ namespace
 	{
 		static FObjectHashTables* Hash = new FObjectHashTables();
 		return *Hash;
-	}
-
-	const UObjectBase* OuterOf(const UObjectBase* Object)
-	{
-		return Object->GetOuter();
-	}
-
-	FOuterAndName KeyOf(const UObjectBase* Object)
-	{
-		return FOuterAndName{ OuterOf(Object), Object->GetFName() };
 	}
 
 	bool MayBeTopLevel(const UObjectBase* Object)
