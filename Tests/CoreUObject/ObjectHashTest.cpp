@@ -99,3 +99,19 @@ TEST_F(ObjectHash, ADestroyedObjectSparedByTheKeepFlagsIsFreedByALaterCollection
 	CollectGarbage();
 	EXPECT_EQ(Spared.Get(true), nullptr);
 }
+
+TEST_F(ObjectHash, AnyPackageLookupsFindTheFirstObjectMadeWithTheName)
+{
+	UPackage* Later = CreatePackage(*FString::Printf(TEXT("/Temp/ObjectHashLater_%d"), NextPackage++));
+	// Made first, in the package made second.
+	UTestOwner* First = NewObject<UTestOwner>(Later, FName(TEXT("HashTwin")));
+	UTestOwner* Second = NewObject<UTestOwner>(Package, FName(TEXT("HashTwin")));
+
+	EXPECT_EQ(StaticFindObjectFast(UTestOwner::StaticClass(), nullptr, FName(TEXT("HashTwin"))), First);
+	EXPECT_EQ(FindObjectFast<UPackage>(nullptr, Later->GetFName()), Later);
+
+	Later->MarkPendingKill();
+	CollectGarbage();
+	EXPECT_EQ(StaticFindObjectFast(UTestOwner::StaticClass(), nullptr, FName(TEXT("HashTwin"))), Second);
+	EXPECT_EQ(StaticFindObjectFast(UTestOwner::StaticClass(), nullptr, FName(TEXT("NoObjectIsNamedSo"))), nullptr);
+}

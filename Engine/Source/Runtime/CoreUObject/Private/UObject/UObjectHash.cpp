@@ -171,8 +171,8 @@ namespace
 		/** Later objects with an outer and name already taken, in creation order; the first waits here to take over. */
 		TMap<FOuterAndName, TArray<UObjectBase*>> Shadowed;
 
-		/** Objects that may be top level (no outer, or an outer that has none) by name, in creation order. */
-		TMap<FName, TArray<UObjectBase*>> TopLevelByName;
+		/** The first object without an outer; the others follow it as inner objects follow theirs. */
+		UObjectBase* FirstWithoutOuter = nullptr;
 	};
 
 	// Never destroyed: objects live until the process ends.
@@ -180,12 +180,6 @@ namespace
 	{
 		static FObjectHashTables* Hash = new FObjectHashTables();
 		return *Hash;
-	}
-
-	bool MayBeTopLevel(const UObjectBase* Object)
-	{
-		const UObjectBase* Outer = OuterOf(Object);
-		return Outer == nullptr || OuterOf(Outer) == nullptr;
 	}
 
 	void RemoveFrom(TArray<UObjectBase*>& Objects, UObjectBase* Object)
@@ -199,17 +193,25 @@ namespace
 	}
 }
 
+namespace
+{
+	UObjectBase*& FirstInnerOf(UObjectBase* Outer)
+	{
+		return Outer != nullptr ? FUObjectHashLinks::FirstInnerRef(Outer) : Tables().FirstWithoutOuter;
+	}
+}
+
+UObjectBase*& FUObjectHashLinks::FirstInnerRef(UObjectBase* Outer)
+{
+	return Outer->FirstInner;
+}
+
 void FUObjectHashLinks::Link(UObjectBase* Object)
 {
-	UObjectBase* Outer = Object->OuterPrivate;
-	if (Outer == nullptr)
-	{
-		return;
-	}
-	UObjectBase* First = Outer->FirstInner;
+	UObjectBase*& First = FirstInnerOf(Object->OuterPrivate);
 	if (First == nullptr)
 	{
-		Outer->FirstInner = Object;
+		First = Object;
 		Object->PrevInner = Object;
 		Object->NextInner = nullptr;
 		return;
@@ -223,17 +225,16 @@ void FUObjectHashLinks::Link(UObjectBase* Object)
 
 void FUObjectHashLinks::Unlink(UObjectBase* Object)
 {
-	UObjectBase* Outer = Object->OuterPrivate;
-	if (Object->PrevInner == nullptr || Outer == nullptr)
+	if (Object->PrevInner == nullptr)
 	{
 		// Never linked, or orphaned when its outer was freed.
 		Object->NextInner = nullptr;
 		return;
 	}
-	UObjectBase* First = Outer->FirstInner;
+	UObjectBase*& First = FirstInnerOf(Object->OuterPrivate);
 	if (Object == First)
 	{
-		Outer->FirstInner = Object->NextInner;
+		First = Object->NextInner;
 		if (Object->NextInner != nullptr)
 		{
 			Object->NextInner->PrevInner = Object->PrevInner;
@@ -276,11 +277,6 @@ void UObjectHash::Add(UObjectBase* Object)
 	{
 		Hash.Shadowed.FindOrAdd(Key).Add(Object);
 	}
-	if (MayBeTopLevel(Object))
-	{
-		Hash.TopLevelByName.FindOrAdd(Object->GetFName()).Add(Object);
-		FUObjectHashLinks::SetInTopLevelNames(Object, true);
-	}
 	FUObjectHashLinks::Link(Object);
 }
 
@@ -308,18 +304,6 @@ void UObjectHash::Remove(UObjectBase* Object)
 			}
 		}
 	}
-	if (FUObjectHashLinks::IsInTopLevelNames(Object))
-	{
-		if (TArray<UObjectBase*>* Named = Hash.TopLevelByName.Find(Object->GetFName()))
-		{
-			RemoveFrom(*Named, Object);
-			if (Named->Num() == 0)
-			{
-				Hash.TopLevelByName.Remove(Object->GetFName());
-			}
-		}
-		FUObjectHashLinks::SetInTopLevelNames(Object, false);
-	}
 	FUObjectHashLinks::Unlink(Object);
 }
 
@@ -329,9 +313,32 @@ UObject* UObjectHash::Find(const UObject* Outer, FName Name)
 	return Found != nullptr ? reinterpret_cast<UObject*>(*Found) : nullptr;
 }
 
-const void* UObjectHash::Bucket(FName Name, int32& OutNum)
+TArray<UObjectBase*> UObjectHash::FindNamedWithoutOuterOrInOne(FName Name)
 {
-	const TArray<UObjectBase*>* Objects = Tables().TopLevelByName.Find(Name);
-	OutNum = Objects != nullptr ? Objects->Num() : 0;
-	return Objects != nullptr ? Objects->GetData() : nullptr;
+	// Looked up under no outer, then under each object without an outer (there are few: packages).
+	FObjectHashTables& Hash = Tables();
+	TArray<UObjectBase*> Found;
+	const auto AddNamed = [&Hash, &Found, Name](const UObjectBase* Outer)
+	{
+		const FOuterAndName Key{ Outer, Name };
+		if (UObjectBase** First = Hash.ByOuterAndName.Find(Key))
+		{
+			Found.Add(*First);
+			if (const TArray<UObjectBase*>* Waiting = Hash.Shadowed.Num() > 0 ? Hash.Shadowed.Find(Key) : nullptr)
+			{
+				Found.Append(*Waiting);
+			}
+		}
+	};
+	AddNamed(nullptr);
+	for (UObjectBase* Root = Hash.FirstWithoutOuter; Root != nullptr; Root = FUObjectHashLinks::NextInner(Root))
+	{
+		AddNamed(Root);
+	}
+	// Serial numbers grow with every object made: they give the creation order.
+	Found.Sort([](const UObjectBase& A, const UObjectBase& B)
+	{
+		return GUObjectArray.IndexToObject(A.GetUniqueID())->SerialNumber < GUObjectArray.IndexToObject(B.GetUniqueID())->SerialNumber;
+	});
+	return Found;
 }

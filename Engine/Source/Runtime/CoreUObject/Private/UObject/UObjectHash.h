@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Containers/Array.h"
 #include "CoreTypes.h"
 #include "UObject/NameTypes.h"
 #include "UObject/UObjectBase.h"
@@ -8,7 +9,8 @@ class UObject;
 
 /**
  * The list of an outer's inner objects, in creation order: the outer holds the first; each inner its next (null
- * after the last) and its previous (the first's previous is the last). Kept by the object hash.
+ * after the last) and its previous (the first's previous is the last). Objects without an outer form one more such
+ * list. Kept by the object hash.
  */
 struct FUObjectHashLinks
 {
@@ -22,17 +24,7 @@ struct FUObjectHashLinks
 		return Object->NextInner;
 	}
 
-	/** Whether the object is listed among the objects that may be top level, by name. */
-	static bool IsInTopLevelNames(const UObjectBase* Object)
-	{
-		return Object->bInTopLevelNames;
-	}
-
-	static void SetInTopLevelNames(UObjectBase* Object, bool bIn)
-	{
-		Object->bInTopLevelNames = bIn;
-	}
-
+	static UObjectBase*& FirstInnerRef(UObjectBase* Outer);
 	static void Link(UObjectBase* Object);
 	static void Unlink(UObjectBase* Object);
 
@@ -49,11 +41,15 @@ namespace UObjectHash
 	/** The object named Name directly inside Outer (the first one created, should there be several); null Outer: no outer. */
 	UObject* Find(const UObject* Outer, FName Name);
 
-	/** Calls Visitor for each object named Name that may be top level (no outer, or an outer that has none); stops when it returns false. */
+	/**
+	 * Calls Visitor, in creation order, for each object named Name that has no outer or whose outer has none;
+	 * stops when it returns false.
+	 */
 	template<class TVisitor>
 	void ForEachNamed(FName Name, TVisitor&& Visitor);
 
-	const void* Bucket(FName Name, int32& OutNum);
+	/** The objects ForEachNamed visits, in creation order. */
+	TArray<UObjectBase*> FindNamedWithoutOuterOrInOne(FName Name);
 
 	/** Calls Visitor for each object directly inside Outer, in creation order. The visitor must not create or free objects. */
 	template<class TVisitor>
@@ -63,11 +59,9 @@ namespace UObjectHash
 template<class TVisitor>
 void UObjectHash::ForEachNamed(FName Name, TVisitor&& Visitor)
 {
-	int32 Num = 0;
-	UObjectBase* const* Objects = static_cast<UObjectBase* const*>(Bucket(Name, Num));
-	for (int32 Index = 0; Index < Num; ++Index)
+	for (UObjectBase* Object : FindNamedWithoutOuterOrInOne(Name))
 	{
-		if (!Visitor(reinterpret_cast<UObject*>(Objects[Index])))
+		if (!Visitor(reinterpret_cast<UObject*>(Object)))
 		{
 			return;
 		}

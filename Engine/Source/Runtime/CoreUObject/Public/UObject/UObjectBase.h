@@ -111,7 +111,4 @@ private:
 	UObjectBase* FirstInner = nullptr;
 	UObjectBase* NextInner = nullptr;
 	UObjectBase* PrevInner = nullptr;
-
-	// Whether the object hash lists the object by name among those that may be top level.
-	bool bInTopLevelNames = false;
 };
