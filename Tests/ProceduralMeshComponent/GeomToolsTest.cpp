@@ -187,3 +187,21 @@ TEST(GeomTools, PointInTriangleCountsTheEdgesAsInside)
 		EXPECT_EQ(FGeomTools::PointInTriangle(A, C, B, Case.P), Case.bInside) << "either winding, " << *Case.P.ToString();
 	}
 }
+
+TEST(GeomTools, ShortEdgesOfACrossSectionKeepTheirPoints)
+{
+	// A triangle whose cut ran a hair's breadth past a vertex: one edge shorter than the joining tolerance.
+	const FVector2D A(0.f, 0.f);
+	const FVector2D B(10.f, 0.f);
+	const FVector2D Hair(10.f, 0.0004f);
+	const FVector2D C(0.f, 10.f);
+	const TArray<FUtilEdge2D> Edges{FUtilEdge2D{A, B}, FUtilEdge2D{B, Hair}, FUtilEdge2D{Hair, C}, FUtilEdge2D{C, A}};
+
+	TArray<FUtilPoly2D> Polys;
+	FGeomTools::Buid2DPolysFromEdges(Polys, Edges, FColor(255, 255, 255, 255));
+
+	ASSERT_EQ(Polys.Num(), 1);
+	ASSERT_EQ(Polys[0].Verts.Num(), 4) << "the cap must meet the cut mesh at every one of its points";
+	EXPECT_EQ(Polys[0].Verts[1].Pos, B);
+	EXPECT_EQ(Polys[0].Verts[2].Pos, Hair);
+}

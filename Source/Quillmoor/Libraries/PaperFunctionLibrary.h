@@ -8,10 +8,27 @@
 class AActor;
 class ANavMeshBoundsVolume;
 class APaperActor;
+class AStaticPaperActor;
+class FColorVertexBuffer;
+class FPositionVertexBuffer;
+class FStaticMeshVertexBuffer;
+class UMaterialInterface;
 class UNavigationSystem;
+class UPrimitiveComponent;
+class UProceduralMeshComponent;
+class UStaticMesh;
 class UStaticMeshComponent;
+struct FKConvexElem;
+struct FProcMeshSection;
+struct FProcMeshTangent;
+struct FProcMeshVertex;
+struct FUtilEdge3D;
+struct FUtilPoly2D;
 
-/** The game's toolbox for native code and scripts: navigation volumes, per-instance vertex colours, debug print. */
+/**
+ * The game's toolbox for native code and scripts: slicing paper meshes along a plane, copying meshes and collision
+ * into pieces, navigation volumes, per-instance vertex colours, debug print.
+ */
 UCLASS()
 class QUILLMOOR_API UPaperFunctionLibrary : public UBlueprintFunctionLibrary
 {
@@ -21,6 +38,25 @@ public:
 	/** Hands the volume to its world's navigation system as new bounds, taken at the next navigation update. */
 	UFUNCTION(BlueprintCallable, Category = "Paper|Navigation")
 	void AddNavmeshVolumeToWorld(ANavMeshBoundsVolume* Volume);
+
+	/** Gives Clone the collision responses, object type and collision-enabled state of Origin. */
+	UFUNCTION(BlueprintCallable, Category = "Paper|Collision")
+	static void CopyCollision(UPrimitiveComponent* Origin, UPrimitiveComponent* Clone);
+
+	/** Copies the collision of the paper object's mesh to Clone, then applies the object's cut override responses in order. */
+	UFUNCTION(BlueprintCallable, Category = "Paper|Collision")
+	static void CopyCollisionFromResponse(APaperActor* PaperActor, UPrimitiveComponent* Clone);
+
+	/** Stores a copy of every section of In as the section of the same index of Out; other sections of Out stay. */
+	UFUNCTION(BlueprintCallable, Category = "Paper|Mesh")
+	static void CopyProceduralMeshFromProceduralComponent(UProceduralMeshComponent* In, UProceduralMeshComponent* Out);
+
+	/**
+	 * Turns the static mesh of a static paper object into the sections, convex hulls and materials of Out, with the
+	 * instance's painted colours (or the object's uniform colour) and the mesh component's navigation relevance.
+	 */
+	UFUNCTION(BlueprintCallable, Category = "Paper|Mesh")
+	static void CopyProceduralMeshFromStaticPaperActor(AStaticPaperActor* In, UProceduralMeshComponent* Out);
 
 	/** Whether the navigation of Goal's world has a complete path from Start to Goal. */
 	UFUNCTION(BlueprintCallable, Category = "Paper|Navigation")
@@ -61,4 +97,61 @@ public:
 	/** Gives its world's navigation the volume's bounds as they are now, at the next navigation update. */
 	UFUNCTION(BlueprintCallable, Category = "Paper|Navigation")
 	void UpdateNavmeshVolume(ANavMeshBoundsVolume* Volume);
+
+	// Slicing.
+
+	/**
+	 * Cuts the sections and convex hulls of InProcMesh along a world-space plane: what lies in front (positive
+	 * distance) stays, what lies behind moves into OtherHalf, which takes InProcMesh's world transform. With
+	 * bCreateCap, closed cross-sections get caps in CapMaterial on both halves. True when OtherHalf received
+	 * anything; a zero normal or a missing component is a miss.
+	 */
+	static bool SlicePaperMesh(UProceduralMeshComponent* InProcMesh, UProceduralMeshComponent* OtherHalf, const FVector& PlanePosition,
+		const FVector& PlaneNormal, bool bCreateCap, UMaterialInterface* CapMaterial);
+
+	/** 1 when the box lies wholly in front of the plane, -1 when wholly behind, 0 when the plane crosses it. */
+	static int32 BoxPlaneCompare(const FBox& InBox, const FPlane& InPlane);
+
+	/** 1 when the point lies in front of the plane, 0 on it, -1 behind. */
+	static int32 PointPlaneCompare(const FVector& Point, const FPlane& InPlane);
+
+	/** The vertex at Alpha from V0 towards V1 (V1 itself for a NaN or infinite Alpha). */
+	static FProcMeshVertex InterpolateProcMeshVertex(const FProcMeshVertex& V0, const FProcMeshVertex& V1, float Alpha);
+
+	/** Appends the vertices of a cap polygon, placed by its plane-to-local transform and facing against the plane's normal. */
+	static void TransformCapPolygonTo3D(const FUtilPoly2D& CapPoly, const FMatrix& PolyToLocal, TArray<FProcMeshVertex>& OutVerts, FBox& OutBox);
+
+	/**
+	 * Triangulates the polygon made of the vertices from VertBase to the end of PolyVerts by ear clipping, wound to
+	 * face against PolyNormal. False, with no triangles appended, when no ear is left to clip.
+	 */
+	static bool TriangulateCapPolygon(TArray<uint32>& OutTris, const TArray<FProcMeshVertex>& PolyVerts, int32 VertBase, const FVector& PolyNormal);
+
+	/** The corners of the part of the convex element in front of the plane; nothing when none can be made. */
+	static void SliceConvexElemByPlane(const FKConvexElem& ConvexElem, const FPlane& SlicePlane, TArray<FVector>& OutConvexVerts);
+
+	// Reading static meshes.
+
+	/**
+	 * Fills the six arrays with one section of a LOD of the mesh, each vertex once in order of first use. Colours are
+	 * the override colours when they give one per vertex of the LOD, else the mesh's own, else the paper object's
+	 * uniform colour; without override colours, always the uniform colour.
+	 */
+	static void ReadPaperMeshSection(const APaperActor* PaperActor, const UStaticMesh* Mesh, int32 LODIndex, int32 SectionIndex,
+		const FColorVertexBuffer* OverrideColors, TArray<FVector>& Vertices, TArray<int32>& Triangles, TArray<FVector>& Normals,
+		TArray<FVector2D>& UVs, TArray<FLinearColor>& Colors, TArray<FProcMeshTangent>& Tangents);
+
+	/** The section index of a mesh vertex, appending the vertex to the section arrays on its first use. */
+	static int32 AddSectionVertex(int32 MeshVertexIndex, TMap<int32, int32>& MeshToSectionVertMap, const FPositionVertexBuffer& PosBuffer,
+		const FStaticMeshVertexBuffer& VertBuffer, TArray<FVector>& Vertices, TArray<FVector>& Normals, TArray<FVector2D>& UVs,
+		TArray<FProcMeshTangent>& Tangents);
+
+private:
+	/**
+	 * Closes the cross-sections that the cut segments make with caps: added to CapSection (the front's last section)
+	 * facing against the plane's normal, and as a new back section in CapMaterial facing along it. False, changing
+	 * nothing, when the segments close no polygon.
+	 */
+	static bool AddSliceCaps(FProcMeshSection& CapSection, const FPlane& SlicePlane, const TArray<FUtilEdge3D>& ClipEdges,
+		UMaterialInterface* CapMaterial, TArray<FProcMeshSection>& OtherSections, TArray<UMaterialInterface*>& OtherMaterials);
 };

@@ -55,6 +55,10 @@ TEST(PaperFunctionLibrary, FunctionsAreRegisteredInTheirTableOrder)
 	};
 	const FFunctionRow Rows[] = {
 		{ TEXT("AddNavmeshVolumeToWorld"), false },
+		{ TEXT("CopyCollision"), true },
+		{ TEXT("CopyCollisionFromResponse"), true },
+		{ TEXT("CopyProceduralMeshFromProceduralComponent"), true },
+		{ TEXT("CopyProceduralMeshFromStaticPaperActor"), true },
 		{ TEXT("DoesQueryPathExist"), true },
 		{ TEXT("GetInstancedVertexColors"), true },
 		{ TEXT("GetVolume"), true },

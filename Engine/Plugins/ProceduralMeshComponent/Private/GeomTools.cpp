@@ -1,16 +1,75 @@
 #include "GeomTools.h"
 
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <vector>
+
 namespace
 {
 	/** End points closer than this join, in cm. */
 	constexpr float EdgeMatchTolerance = 1.e-3f;
 
-	/** The remaining edge with an end nearest Point within the tolerance; bOutFlip when that end is V1. */
-	int32 FindNextEdge(const TArray<FUtilEdge2D>& Edges, const TArray<bool>& Used, const FVector2D& Point, bool& bOutFlip)
+	/**
+	 * The edges' end points sorted into square cells as wide as the joining tolerance, so that the edges with an
+	 * end near a point are found in the nine cells around it.
+	 */
+	class FEndPointGrid
 	{
+	public:
+		explicit FEndPointGrid(const TArray<FUtilEdge2D>& Edges)
+		{
+			Cells.reserve(static_cast<size_t>(Edges.Num()) * 2);
+			for (int32 Index = 0; Index < Edges.Num(); ++Index)
+			{
+				Cells[KeyOf(CellOf(Edges[Index].V0.X), CellOf(Edges[Index].V0.Y))].push_back(Index);
+				Cells[KeyOf(CellOf(Edges[Index].V1.X), CellOf(Edges[Index].V1.Y))].push_back(Index);
+			}
+		}
+
+		/** The edges with an end in the cells around Point, each once, in index order. */
+		void GatherNear(const FVector2D& Point, std::vector<int32>& OutEdges) const
+		{
+			OutEdges.clear();
+			const int64 X = CellOf(Point.X);
+			const int64 Y = CellOf(Point.Y);
+			for (int64 CellX = X - 1; CellX <= X + 1; ++CellX)
+			{
+				for (int64 CellY = Y - 1; CellY <= Y + 1; ++CellY)
+				{
+					const auto Found = Cells.find(KeyOf(CellX, CellY));
+					if (Found != Cells.end())
+					{
+						OutEdges.insert(OutEdges.end(), Found->second.begin(), Found->second.end());
+					}
+				}
+			}
+			std::sort(OutEdges.begin(), OutEdges.end());
+			OutEdges.erase(std::unique(OutEdges.begin(), OutEdges.end()), OutEdges.end());
+		}
+
+	private:
+		static int64 CellOf(float Coordinate)
+		{
+			return static_cast<int64>(std::floor(static_cast<double>(Coordinate) / EdgeMatchTolerance));
+		}
+
+		static uint64 KeyOf(int64 X, int64 Y)
+		{
+			return static_cast<uint64>(X) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64>(Y);
+		}
+
+		std::unordered_map<uint64, std::vector<int32>> Cells;
+	};
+
+	/** The remaining edge with an end nearest Point within the tolerance (the later edge on a tie); bOutFlip when that end is V1. */
+	int32 FindNextEdge(const TArray<FUtilEdge2D>& Edges, const TArray<bool>& Used, const FEndPointGrid& Grid, std::vector<int32>& Candidates,
+		const FVector2D& Point, bool& bOutFlip)
+	{
+		Grid.GatherNear(Point, Candidates);
 		int32 Best = INDEX_NONE;
 		float BestDistSquared = EdgeMatchTolerance * EdgeMatchTolerance;
-		for (int32 Index = 0; Index < Edges.Num(); ++Index)
+		for (const int32 Index : Candidates)
 		{
 			if (Used[Index])
 			{
@@ -63,6 +122,8 @@ void FGeomTools::Buid2DPolysFromEdges(TArray<FUtilPoly2D>& OutPolys, const TArra
 {
 	TArray<bool> Used;
 	Used.Init(false, InEdges.Num());
+	const FEndPointGrid Grid(InEdges);
+	std::vector<int32> Candidates;
 	for (int32 Start = 0; Start < InEdges.Num(); ++Start)
 	{
 		if (Used[Start])
@@ -76,12 +137,12 @@ void FGeomTools::Buid2DPolysFromEdges(TArray<FUtilPoly2D>& OutPolys, const TArra
 		FVector2D End = InEdges[Start].V1;
 		for (;;)
 		{
-			if (!IsSamePoint(End, NewPoly.Verts.Last().Pos))
+			if (End != NewPoly.Verts.Last().Pos)
 			{
 				NewPoly.Verts.Add(FUtilVertex2D(End, VertColor));
 			}
 			bool bFlip = false;
-			const int32 Next = FindNextEdge(InEdges, Used, End, bFlip);
+			const int32 Next = FindNextEdge(InEdges, Used, Grid, Candidates, End, bFlip);
 			if (Next == INDEX_NONE)
 			{
 				break;

@@ -61,7 +61,8 @@ public:
 	/**
 	 * Chains edges that share end points (within a thousandth of a cm) into closed polygons of the given colour,
 	 * added to OutPolys in the order of their first edges. A chain follows the direction of the edge it starts
-	 * from; chains that do not close, or close with fewer than three distinct points, make no polygon.
+	 * from; every end point is a polygon vertex, however short its edge, unless it repeats the one before exactly.
+	 * Chains that do not close, or close with fewer than three distinct points, make no polygon.
 	 */
 	static void Buid2DPolysFromEdges(TArray<FUtilPoly2D>& OutPolys, const TArray<FUtilEdge2D>& InEdges, const FColor& VertColor);
 

@@ -158,6 +158,12 @@ public:
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Paper|Cut")
 	bool GetOverrideCutChildCollision() const;
 
+	/** The colour the vertices of an unpainted copy of the object's mesh get. */
+	const FLinearColor& GetUniformVertexColor() const
+	{
+		return UniformVertexColor;
+	}
+
 	// Strokes.
 
 	/** The strokes drawn on the object. */
@@ -271,7 +277,7 @@ protected:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Paper|Cut")
 	TArray<FVector> AnchorPoints;
 
-	/** Uniform colour of the object's vertices, for content; native code does not read it. */
+	/** Colour of every vertex of a procedural copy of the object's mesh when the instance was never painted. */
 	UPROPERTY(EditAnywhere, Category = "Paper")
 	FLinearColor UniformVertexColor;
 

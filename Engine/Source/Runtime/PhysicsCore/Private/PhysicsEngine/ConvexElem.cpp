@@ -152,6 +152,48 @@ namespace
 		return Nearest != INDEX_NONE ? SnapVerts[Nearest] : Point;
 	}
 
+	/** Whether the points reach further than Tolerance out of every plane through three of them. */
+	bool SpansVolume(const TArray<FVector>& Points, double Tolerance)
+	{
+		if (Points.Num() < 4)
+		{
+			return false;
+		}
+		// The point furthest from the first, then the one furthest from their line, then from their plane.
+		const FVector& Origin = Points[0];
+		const FVector* Far = &Origin;
+		for (const FVector& Point : Points)
+		{
+			if (FVector::DistSquared(Point, Origin) > FVector::DistSquared(*Far, Origin))
+			{
+				Far = &Point;
+			}
+		}
+		const FVector Axis = *Far - Origin;
+		FVector Normal = FVector::ZeroVector;
+		for (const FVector& Point : Points)
+		{
+			const FVector Candidate = Axis ^ (Point - Origin);
+			if (Candidate.SizeSquared() > Normal.SizeSquared())
+			{
+				Normal = Candidate;
+			}
+		}
+		const double NormalSize = Normal.Size();
+		if (NormalSize <= Tolerance * Axis.Size())
+		{
+			return false;
+		}
+		for (const FVector& Point : Points)
+		{
+			if (FMath::Abs((Normal | (Point - Origin)) / NormalSize) > Tolerance)
+			{
+				return true;
+			}
+		}
+		return false;
+	}
+
 	void AddUniqueCorner(TArray<FVector>& Corners, const FVector& Corner, float Tolerance)
 	{
 		const float ToleranceSquared = Tolerance * Tolerance;
@@ -240,8 +282,7 @@ bool FKConvexElem::HullFromPlanes(const TArray<FPlane>& InPlanes, const TArray<F
 		}
 	}
 
-	btConvexHullComputer Hull;
-	if (!ComputeHull(Corners, Hull))
+	if (!SpansVolume(Corners, Tolerance))
 	{
 		return false;
 	}
