@@ -36,10 +36,10 @@ namespace
 
 	/**
 	 * Splits one section by the plane in one pass over its vertices and one over its triangles. Vertices in front
-	 * (positive distance) go to OutFront, the others to OutBack. A triangle with a corner in front and one behind
-	 * is clipped, the cut's segment going to ClipEdges; a corner on the plane belongs to whichever polygon needs it,
-	 * so that a triangle touching the plane from one side stays whole on that side and no polygon or cut segment
-	 * collapses to nothing.
+	 * (positive distance) go to the front section, the others to the back section. A triangle with corners on both
+	 * sides is clipped, the cut's segment going to ClipEdges; a corner on the plane belongs to whichever polygon
+	 * needs it, so that a triangle touching the plane from one side stays whole on that side (its edge in the plane
+	 * still bounding the cut) and no polygon or cut segment collapses to nothing.
 	 */
 	class FSectionSplitter
 	{

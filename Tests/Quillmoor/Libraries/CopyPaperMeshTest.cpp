@@ -368,3 +368,27 @@ TEST(CopyPaperMeshVertex, SectionArraysOutOfStepAreFatal)
 	EXPECT_EQ(Vertices[1], LOD.PositionVertexBuffer.VertexPosition(2));
 	EXPECT_EQ(Normals[1], FVector(LOD.VertexBuffer.VertexTangentZ(2)));
 }
+
+TEST_F(FCopyPaperMeshTest, SixteenAndThirtyTwoBitIndicesCopyAlike)
+{
+	TArray<TArray<uint32>> Copies;
+	for (const EIndexBufferStride::Type Stride : {EIndexBufferStride::Force16Bit, EIndexBufferStride::Force32Bit})
+	{
+		FStaticMeshBuilder Builder;
+		Builder.AddBox(FVector::ZeroVector, FVector(5.f));
+		Builder.AddBox(FVector(20.f, 0.f, 0.f), FVector(5.f));
+		Builder.SetIndexBufferStride(Stride);
+		UStaticMesh* Mesh = Builder.Build(Crate);
+		ASSERT_EQ(Mesh->RenderData->LODResources[0].IndexBuffer.Is32Bit(), Stride == EIndexBufferStride::Force32Bit);
+		Crate->GetStaticMesh()->SetStaticMesh(Mesh);
+
+		UPaperFunctionLibrary::CopyProceduralMeshFromStaticPaperActor(Crate, Out);
+
+		ASSERT_EQ(Out->GetNumSections(), 1);
+		const FProcMeshSection& Section = *Out->GetProcMeshSection(0);
+		EXPECT_EQ(Section.ProcVertexBuffer.Num(), 48);
+		EXPECT_TRUE(Section.SectionLocalBox.Max.Equals(FVector(25.f, 5.f, 5.f)));
+		Copies.Add(Section.ProcIndexBuffer);
+	}
+	EXPECT_EQ(Copies[0], Copies[1]);
+}

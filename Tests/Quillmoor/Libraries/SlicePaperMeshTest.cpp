@@ -2,7 +2,9 @@
 #include "Actors/Paper/ProceduralPaperActor.h"
 #include "ContentKit/TestMeshShapes.h"
 #include "ContentKit/TestWorld.h"
+#include "CollisionQueryParams.h"
 #include "CoreMinimal.h"
+#include "Engine/World.h"
 #include "Libraries/PaperFunctionLibrary.h"
 #include "Materials/Material.h"
 #include "PhysicsEngine/BodySetup.h"
@@ -187,13 +189,23 @@ TEST_F(FSlicePaperMeshTest, SectionsMoveOrSplitByWhereTheyLie)
 			break;
 		}
 		BuildSection(SectionIndex, {Corner, Corner + FVector(1.f, 0.f, 0.f), Corner + FVector(0.f, 1.f, 0.f)}, {0, 1, 2});
-		Mesh->GetProcMeshSection(SectionIndex)->bEnableCollision = (SectionIndex % 2) == 0;
+		Mesh->GetProcMeshSection(SectionIndex)->bEnableCollision = (SectionIndex % 2) == 1;
 		Materials.Add(NewObject<UMaterial>(Piece));
 		Mesh->SetMaterial(SectionIndex, Materials.Last());
 	}
 
+	// Section 0 lies in front and does not collide yet.
+	const auto TraceSectionZero = [this]()
+	{
+		FHitResult Hit;
+		return Level->LineTraceSingleByChannel(Hit, FVector(-1.8f, -1.8f, 10.f), FVector(-1.8f, -1.8f, -10.f), ECC_Visibility,
+			FCollisionQueryParams(NAME_None, true));
+	};
+	ASSERT_FALSE(TraceSectionZero());
+
 	ASSERT_TRUE(Slice(FVector(0.75f, 0.75f, 0.f), FVector(-1.f, -1.f, 0.f).GetSafeNormal()));
 
+	EXPECT_TRUE(TraceSectionZero()) << "a slice leaves every section colliding";
 	ASSERT_EQ(Mesh->GetNumSections(), static_cast<int32>(std::size(Rows))) << "indices stay, emptied or not";
 	ASSERT_EQ(Back->GetNumSections(), 3);
 	for (int32 SectionIndex = 0; SectionIndex < static_cast<int32>(std::size(Rows)); ++SectionIndex)
@@ -229,11 +241,20 @@ TEST_F(FSlicePaperMeshTest, WholeMeshOnOneSide)
 	const FTestMeshShape Box = FTestMeshShape::MakeBox(FVector(10.f));
 	SliceTestGeometry::BuildSection(Mesh, 0, Box);
 	SliceTestGeometry::BuildSection(Mesh, 1, Box);
-	Mesh->AddCollisionConvexMesh(FKConvexElem::MakeBox(FVector(10.f)).VertexData);
+	Mesh->GetProcMeshSection(0)->bEnableCollision = false;
+	Mesh->GetProcMeshSection(1)->bEnableCollision = false;
+	Mesh->SetProcMeshSection(1, *Mesh->GetProcMeshSection(1));
+	FHitResult Hit;
+	const FCollisionQueryParams Complex(NAME_None, true);
+	ASSERT_FALSE(Level->LineTraceSingleByChannel(Hit, FVector(0.f, 0.f, 50.f), FVector(0.f, 0.f, -50.f), ECC_Visibility, Complex));
 
 	EXPECT_FALSE(Slice(FVector(-20.f, 0.f, 0.f), FVector(1.f, 0.f, 0.f), true)) << "wholly in front is a miss";
+	EXPECT_TRUE(Level->LineTraceSingleByChannel(Hit, FVector(0.f, 0.f, 50.f), FVector(0.f, 0.f, -50.f), ECC_Visibility, Complex))
+		<< "even a miss leaves the sections colliding";
 	EXPECT_EQ(Back->GetNumSections(), 0);
 	EXPECT_EQ(Mesh->GetProcMeshSection(1)->ProcIndexBuffer.Num(), 36) << "no cap on a miss";
+
+	Mesh->AddCollisionConvexMesh(FKConvexElem::MakeBox(FVector(10.f)).VertexData);
 
 	EXPECT_TRUE(Slice(FVector(20.f, 0.f, 0.f), FVector(1.f, 0.f, 0.f), true)) << "wholly behind is a cut";
 	ASSERT_EQ(Mesh->GetNumSections(), 2);
