@@ -1,11 +1,8 @@
 #include "Actors/Tools/Drawer.h"
 
-#include "Actors/Paper/PaperActor.h"
 #include "Actors/Strokes/Stroke.h"
 #include "CollisionQueryParams.h"
 #include "Components/ArrowComponent.h"
-#include "Components/StaticMeshComponent.h"
-#include "Curves/CurveFloat.h"
 #include "Engine/World.h"
 
 ADrawer::ADrawer()
