@@ -16,6 +16,8 @@
 #include "TimerManager.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 
+#include <initializer_list>
+
 /** What the deferred steps of a delayed cut work on; objects destroyed meanwhile read as null. */
 struct FPaperDelayedCut
 {
@@ -101,6 +103,43 @@ namespace
 		return Armed;
 	}
 
+	/**
+	 * Keeps paper objects untouchable while a cut works on them, then gives them back their own state: a glue blob
+	 * waiting on the cut object must not glue it to its own pieces when they come to overlap it.
+	 */
+	class FUntouchableDuringCut
+	{
+	public:
+		explicit FUntouchableDuringCut(std::initializer_list<APaperActor*> InObjects)
+		{
+			for (APaperActor* Object : InObjects)
+			{
+				if (Object != nullptr)
+				{
+					Objects.Add({ Object, Object->IsUntouchable() });
+					Object->SetIsUntouchable(true);
+				}
+			}
+		}
+
+		~FUntouchableDuringCut()
+		{
+			for (const TPair<TWeakObjectPtr<APaperActor>, bool>& Entry : Objects)
+			{
+				if (APaperActor* Object = Entry.Key.Get())
+				{
+					Object->SetIsUntouchable(Entry.Value);
+				}
+			}
+		}
+
+		FUntouchableDuringCut(const FUntouchableDuringCut&) = delete;
+		FUntouchableDuringCut& operator=(const FUntouchableDuringCut&) = delete;
+
+	private:
+		TArray<TPair<TWeakObjectPtr<APaperActor>, bool>> Objects;
+	};
+
 	void ShowPiece(AProceduralPaperActor* Piece)
 	{
 		if (IsValid(Piece))
@@ -145,6 +184,7 @@ void UPaperFunctionLibrary::SliceStaticPaperActor(AStaticPaperActor* PaperActor,
 	}
 	OutFront = Front;
 	OutBack = Back;
+	const FUntouchableDuringCut Untouchable({ PaperActor, Front, Back });
 
 	CopyProceduralMeshFromStaticPaperActor(PaperActor, Front->GetProceduralMesh());
 	CopyCollision(PaperActor->GetStaticMesh(), Front->GetProceduralMesh());
@@ -178,6 +218,7 @@ void UPaperFunctionLibrary::SliceProceduralPaperActor(AProceduralPaperActor* Pap
 		return;
 	}
 	OutBack = Back;
+	const FUntouchableDuringCut Untouchable({ PaperActor, Back });
 	UProceduralMeshComponent* Mesh = PaperActor->GetProceduralMesh();
 	CopyCollision(Mesh, Back->GetProceduralMesh());
 	Back->GetProceduralMesh()->SetCanEverAffectNavigation(Mesh->CanEverAffectNavigation());
@@ -317,19 +358,36 @@ void UPaperFunctionLibrary::MoveGlueToHalf(AGlueBlop* Blop, APaperActor* CutObje
 	{
 		return;
 	}
+	UPrimitiveComponent* HalfMesh = Half->GetMesh();
+	const bool bJoined = Blop->ActorOne == CutObject || Blop->ActorTwo == CutObject;
+	// An armed blob is stuck on the object without being joined to it yet: it moves on with everything it records,
+	// before it is attached, so that whatever it touches on the way sees it on the piece.
+	const bool bStuck = bJoined || Blop->GluedComponents.Contains(CutObject);
+	if (bStuck)
+	{
+		if (Blop->StuckOnComponent == CutObject->GetMesh())
+		{
+			Blop->StuckOnComponent = HalfMesh;
+		}
+		if (Blop->GetOwner() == CutObject)
+		{
+			Blop->SetOwner(Half);
+		}
+		Blop->GluedComponents.Remove(CutObject);
+		Blop->GluedComponents.Add(Half, HalfMesh);
+	}
 	if (Blop->GetAttachParentActor() == CutObject)
 	{
 		Blop->AttachToActor(Half, FAttachmentTransformRules::KeepWorldTransform);
 	}
 
-	UPrimitiveComponent* HalfMesh = Half->GetMesh();
-	const bool bJoined = Blop->ActorOne == CutObject || Blop->ActorTwo == CutObject;
 	if (Blop->ActorOne == CutObject)
 	{
 		if (Blop->IsConstrained())
 		{
 			UPrimitiveComponent* const* Other = Blop->GluedComponents.Find(Blop->ActorTwo);
-			checkf(Other != nullptr, TEXT("Glue blob %s holds no component of %s, which it glued"), *Blop->GetName(), Blop->ActorTwo != nullptr ? *Blop->ActorTwo->GetName() : TEXT("None"));
+			checkf(Other != nullptr, TEXT("Glue blob %s holds no component of %s, which it glued"), *Blop->GetName(),
+				Blop->ActorTwo != nullptr ? *Blop->ActorTwo->GetName() : TEXT("None"));
 			Blop->Constraint->SetConstrainedComponents(*Other, NAME_None, HalfMesh, NAME_None);
 		}
 		Blop->ActorOne = Half;
@@ -339,27 +397,12 @@ void UPaperFunctionLibrary::MoveGlueToHalf(AGlueBlop* Blop, APaperActor* CutObje
 		if (Blop->IsConstrained())
 		{
 			UPrimitiveComponent* const* Other = Blop->GluedComponents.Find(Blop->ActorOne);
-			checkf(Other != nullptr, TEXT("Glue blob %s holds no component of %s, which it glued"), *Blop->GetName(), Blop->ActorOne != nullptr ? *Blop->ActorOne->GetName() : TEXT("None"));
+			checkf(Other != nullptr, TEXT("Glue blob %s holds no component of %s, which it glued"), *Blop->GetName(),
+				Blop->ActorOne != nullptr ? *Blop->ActorOne->GetName() : TEXT("None"));
 			Blop->Constraint->SetConstrainedComponents(*Other, NAME_None, HalfMesh, NAME_None);
 		}
 		Blop->ActorTwo = Half;
 	}
-	// An armed blob is stuck on the object without being joined to it: it moves on with everything it records.
-	if (!bJoined && !Blop->GluedComponents.Contains(CutObject))
-	{
-		return;
-	}
-
-	if (Blop->StuckOnComponent == CutObject->GetMesh())
-	{
-		Blop->StuckOnComponent = HalfMesh;
-	}
-	if (Blop->GetOwner() == CutObject)
-	{
-		Blop->SetOwner(Half);
-	}
-	Blop->GluedComponents.Remove(CutObject);
-	Blop->GluedComponents.Add(Half, HalfMesh);
 	if (bJoined)
 	{
 		CutObject->RemoveGlueConnection(Blop);
@@ -396,6 +439,9 @@ void UPaperFunctionLibrary::SliceStaticPaperActorDelayed(AScissors* Scissors, AS
 	Front->SetActorHiddenInGame(true);
 	Back->SetActorHiddenInGame(true);
 	PaperActor->SetIsUntouchable(true);
+	// Hidden pieces can be neither cut, drawn on nor glued until they are shown.
+	Front->SetIsUntouchable(true);
+	Back->SetIsUntouchable(true);
 	if (Scissors != nullptr)
 	{
 		// One delayed cut at a time: the scissors cut nothing more until this one completes.
@@ -484,6 +530,13 @@ void UPaperFunctionLibrary::CompleteDelayedCut(const FPaperDelayedCut& Cut)
 		CutObject->Destroy();
 	}
 
+	for (AProceduralPaperActor* Piece : { Front, Back })
+	{
+		if (IsValid(Piece))
+		{
+			Piece->SetIsUntouchable(false);
+		}
+	}
 	ShowPiece(Front);
 	ShowPiece(Back);
 	EnablePieceCollision(Front);
