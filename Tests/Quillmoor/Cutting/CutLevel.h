@@ -11,6 +11,7 @@
 #include "ContentKit/TestWorld.h"
 #include "CoreMinimal.h"
 #include "EngineUtils.h"
+#include "GameFramework/GameModeBase.h"
 #include "PaperTestMeshes.h"
 #include "ProceduralMeshComponent.h"
 #include "UObject/ScriptClassBuilder.h"
@@ -23,6 +24,17 @@ class FCutLevel
 {
 public:
 	static constexpr float SheetHalfSize = 50.f;
+
+	/** A level in play, with a game mode of GameModeClass when given. */
+	explicit FCutLevel(UClass* GameModeClass = nullptr)
+		: Level(GameModeClass == nullptr)
+	{
+		if (GameModeClass != nullptr)
+		{
+			Level->GameModeClass = GameModeClass;
+			Level.BeginPlay();
+		}
+	}
 
 	/** A static sheet centred at Location, turned by Rotation. */
 	AStaticPaperActor* PlaceSheet(const FVector& Location, const FRotator& Rotation = FRotator::ZeroRotator, UClass* Class = nullptr)
