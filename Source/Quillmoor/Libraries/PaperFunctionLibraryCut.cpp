@@ -474,6 +474,7 @@ void UPaperFunctionLibrary::RunDelayedSlice(const FPaperDelayedCut& Cut)
 	const double Start = ReadSeconds();
 	const bool bCut = SlicePaperMesh(Front->GetProceduralMesh(), Back->GetProceduralMesh(), Cut.PlanePosition, Cut.PlaneNormal,
 		Cut.bCreateCap, Cut.CapMaterial.Get());
+	const double Elapsed = ReadSeconds() - Start;
 	SetPieceWeight(Front, CutObject);
 	if (!bCut)
 	{
@@ -483,7 +484,6 @@ void UPaperFunctionLibrary::RunDelayedSlice(const FPaperDelayedCut& Cut)
 		return;
 	}
 	SetPieceWeight(Back, CutObject);
-	const double Elapsed = ReadSeconds() - Start;
 	PrintVR(CutObject, TEXT("Physically: ") + FString::SanitizeFloat(Elapsed), CutTimingPrintDuration);
 
 	if (UWorld* World = CutObject->GetWorld())

@@ -143,7 +143,7 @@ void AScissors::ResetHighlight()
 {
 	for (APaperActor* Target : {static_cast<APaperActor*>(TargetedProceduralActor), static_cast<APaperActor*>(TargetedStaticActor)})
 	{
-		UMeshComponent* TargetMesh = Target != nullptr ? Target->GetMesh() : nullptr;
+		UMeshComponent* TargetMesh = IsValid(Target) ? Target->GetMesh() : nullptr;
 		if (TargetMesh != nullptr)
 		{
 			TargetMesh->bReceivesDecals = false;
