@@ -167,3 +167,16 @@ TEST_F(FGlueHandOverTest, ACutCardGluedOntoTheSheetHandsItsSideOfTheBlobToAPiece
 		EXPECT_FALSE(Table->IsGluedTo(Card)) << Row.Case;
 	}
 }
+
+TEST_F(FGlueHandOverTest, AConstrainedBlobThatLostTheOtherObjectsComponentIsFatal)
+{
+	AStaticPaperActor* Card = nullptr;
+	AGlueBlop* Blob = GlueCard(Sheet, -20.f, 0.f, Card);
+	Blob->GluedComponents.Remove(Card);
+	AProceduralPaperActor* Front = nullptr;
+	AProceduralPaperActor* Back = nullptr;
+	EXPECT_DEATH(UPaperFunctionLibrary::SliceStaticPaperActor(Sheet, PlanePosition, PlaneNormal, Front, Back, false, nullptr),
+		"holds no component of StaticPaperActor");
+	// Mended again, so that the blob can tell both objects when the level ends.
+	Blob->GluedComponents.Add(Card, Card->GetMesh());
+}

@@ -9,6 +9,7 @@
 #include "PaperEventListener.h"
 #include "QuillmoorTypes.h"
 #include "UObject/Class.h"
+#include "UObject/ScriptFrame.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
 
@@ -413,4 +414,28 @@ TEST_F(FScissorsTest, AnchorsAreMarkedWhileATargetIsInTheSweep)
 			EXPECT_FLOAT_EQ(Spheres[Index].Thickness, 3.f);
 		}
 	}
+}
+
+TEST_F(FScissorsTest, TheCutSheetHearsItsCutBeforeItIsDestroyed)
+{
+	static TArray<bool> AliveAtCut;
+	AliveAtCut.Reset();
+	FScriptClassBuilder Builder(TEXT("BP_SheetHearingItsCut"), AStaticPaperActor::StaticClass());
+	Builder.Implement(TEXT("OnCut"), [](FScriptFrame& Frame)
+	{
+		AliveAtCut.Add(IsValid(Frame.GetSelf<AStaticPaperActor>()));
+		Frame.CallParent();
+	});
+	AStaticPaperActor* Hearing = PlaceSheet(FVector(0.f, 300.f, 0.f), FRotator::ZeroRotator, Builder.Build());
+	UPaperEventListener* Listener = Listen(Hearing);
+	AScissors* Tool = PlaceScissors();
+	MoveTip(Tool, FVector(0.f, 300.f, 20.f));
+	PressAndAim(Tool);
+	Release(Tool);
+
+	EXPECT_EQ(AliveAtCut, TArray<bool>({ true }));
+	ASSERT_EQ(Listener->Cuts.Num(), 1) << "the native default still broadcasts";
+	EXPECT_NE(Listener->Cuts[0].Original, Listener->Cuts[0].FrontHalf);
+	EXPECT_NE(Listener->Cuts[0].Original, Listener->Cuts[0].BackHalf);
+	EXPECT_FALSE(IsValid(Hearing));
 }
