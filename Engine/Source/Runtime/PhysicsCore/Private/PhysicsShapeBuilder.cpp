@@ -2,6 +2,7 @@
 
 #include "BulletConversion.h"
 #include "Math/UnrealMathUtility.h"
+#include "Misc/AssertionMacros.h"
 #include "PhysicsPolyhedra.h"
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
@@ -88,20 +89,31 @@ namespace
 		{
 			return;
 		}
+		// Bullet's hull computer cannot take non-finite points: they are left out.
 		TArray<btScalar> Coords;
-		Coords.SetNumUninitialized(Elem.VertexData.Num() * 3);
-		for (int32 Index = 0; Index < Elem.VertexData.Num(); ++Index)
+		Coords.Reserve(Elem.VertexData.Num() * 3);
+		const FTransform ElemTransform = Elem.GetTransform();
+		for (const FVector& Vertex : Elem.VertexData)
 		{
-			const FVector Point = Scale3D * Elem.GetTransform().TransformPosition(Elem.VertexData[Index]) * PhysicsUnits::MetresPerUnit;
-			Coords[Index * 3 + 0] = Point.X;
-			Coords[Index * 3 + 1] = Point.Y;
-			Coords[Index * 3 + 2] = Point.Z;
+			const FVector Point = Scale3D * ElemTransform.TransformPosition(Vertex) * PhysicsUnits::MetresPerUnit;
+			if (FMath::IsFinite(Point.X) && FMath::IsFinite(Point.Y) && FMath::IsFinite(Point.Z))
+			{
+				Coords.Add(Point.X);
+				Coords.Add(Point.Y);
+				Coords.Add(Point.Z);
+			}
+		}
+		const int32 NumPoints = Coords.Num() / 3;
+		if (!ensureMsgf(NumPoints >= 4, TEXT("Convex element %d has %d finite points of %d; at least 4 are needed: it is left out"), ElementIndex,
+				NumPoints, Elem.VertexData.Num()))
+		{
+			return;
 		}
 
 		// Shrink the hull by the margin Bullet adds back around it, so that queries meet its faces where they are.
 		// Face-to-face contacts clip the shrunk hull: bodies rest HullMargin deep in it.
 		btConvexHullComputer Hull;
-		const btScalar Shrunk = Hull.compute(Coords.GetData(), 3 * static_cast<int32>(sizeof(btScalar)), Elem.VertexData.Num(), PhysicsShapeBuilder::HullMargin, btScalar(0.25));
+		const btScalar Shrunk = Hull.compute(Coords.GetData(), 3 * static_cast<int32>(sizeof(btScalar)), NumPoints, PhysicsShapeBuilder::HullMargin, btScalar(0.25));
 		if (Shrunk < 0 || Hull.faces.size() < 4 || Hull.vertices.size() < 4)
 		{
 			return;
