@@ -188,11 +188,13 @@ bool FPhysicsQueryContext::ResolveShape(const btCollisionObject* Object, int32 I
 	return OutShape.Response != EPhysicsResponse::Ignore;
 }
 
-FRayQueryCallback::FRayQueryCallback(const FPhysicsQueryContext& InContext, const btVector3& InFrom, const btVector3& InTo)
+FRayQueryCallback::FRayQueryCallback(const FPhysicsQueryContext& InContext, const btVector3& InFrom, const btVector3& InTo, TArray<FRawHit>& OutHits)
 	: Context(InContext)
 	, From(InFrom)
 	, To(InTo)
+	, Hits(OutHits)
 {
+	Hits.Reset();
 	// Back faces are told apart here, per mesh.
 	m_flags = btTriangleRaycastCallback::kF_KeepUnflippedNormal | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
 }
@@ -246,10 +248,12 @@ btScalar FRayQueryCallback::addSingleResult(btCollisionWorld::LocalRayResult& Re
 	return Result.m_hitFraction;
 }
 
-FSweepQueryCallback::FSweepQueryCallback(const FPhysicsQueryContext& InContext, const btVector3& InDirection)
+FSweepQueryCallback::FSweepQueryCallback(const FPhysicsQueryContext& InContext, const btVector3& InDirection, TArray<FRawHit>& OutHits)
 	: Context(InContext)
 	, Direction(InDirection)
+	, Hits(OutHits)
 {
+	Hits.Reset();
 }
 
 bool FSweepQueryCallback::needsCollision(btBroadphaseProxy* Proxy) const

@@ -185,30 +185,30 @@ namespace PhysicsShapeBuilder
 		}
 	}
 
-	TUniquePtr<btConvexShape> MakeQueryShape(const FCollisionShape& Shape)
+	btConvexShape* MakeQueryShape(const FCollisionShape& Shape, FQueryShapeStorage& Storage)
 	{
 		if (Shape.IsNearlyZero())
 		{
-			return TUniquePtr<btConvexShape>();
+			return nullptr;
 		}
 		switch (Shape.ShapeType)
 		{
 		case ECollisionShape::Sphere:
-			return MakeUnique<btSphereShape>(Shape.GetSphereRadius() * PhysicsUnits::MetresPerUnit);
+			return &Storage.Sphere.emplace(Shape.GetSphereRadius() * PhysicsUnits::MetresPerUnit);
 		case ECollisionShape::Box:
 		{
 			const btVector3 HalfExtent = PhysicsUnits::ToBulletPosition(Shape.GetBox()).absolute();
-			TUniquePtr<btBoxShape> Box = MakeUnique<btBoxShape>(HalfExtent);
-			Box->setMargin(btMin(ConvexMargin, HalfExtent[HalfExtent.minAxis()] * btScalar(0.5)));
-			return Box;
+			btBoxShape& Box = Storage.Box.emplace(HalfExtent);
+			Box.setMargin(btMin(ConvexMargin, HalfExtent[HalfExtent.minAxis()] * btScalar(0.5)));
+			return &Box;
 		}
 		case ECollisionShape::Capsule:
 		{
 			const btScalar Radius = Shape.GetCapsuleRadius() * PhysicsUnits::MetresPerUnit;
-			return MakeUnique<btCapsuleShapeZ>(Radius, 2.f * Shape.GetCapsuleAxisHalfLength() * PhysicsUnits::MetresPerUnit);
+			return &Storage.Capsule.emplace(Radius, 2.f * Shape.GetCapsuleAxisHalfLength() * PhysicsUnits::MetresPerUnit);
 		}
 		default:
-			return TUniquePtr<btConvexShape>();
+			return nullptr;
 		}
 	}
 
