@@ -122,14 +122,15 @@ namespace
 
 	/**
 	 * A floor of two triangles (100 cm square at Z = 0), then a triangle of a second section that may use the
-	 * extra vertex, then a marker triangle far away: the floor answers every trace and faces keep their numbers.
+	 * extra vertex, then a marker triangle of a third: the floor answers every trace and faces keep their numbers.
 	 */
 	TEST_P(NonFiniteMeshTest, FloorAnswersTracesWhateverTheOtherVerticesAre)
 	{
 		FTriMeshCollisionData Mesh = MakeQuadMesh(50.f);
 		Mesh.Vertices.Append({FVector(300.f, 0.f, 0.f), FVector(400.f, 0.f, 0.f), FVector(300.f, 100.f, 0.f), GetParam().ExtraVertex});
+		Mesh.Vertices.Append({FVector(600.f, 0.f, 0.f), FVector(700.f, 0.f, 0.f), FVector(600.f, 100.f, 0.f)});
 		Mesh.Indices.Add(GetParam().bUsed ? FTriIndices(4, 5, 7) : FTriIndices(4, 5, 6));
-		Mesh.Indices.Add(FTriIndices(4, 5, 6));
+		Mesh.Indices.Add(FTriIndices(8, 9, 10));
 
 		FPhysScene Scene;
 		FPhysicsBodyDesc Desc;
@@ -144,9 +145,11 @@ namespace
 		EXPECT_EQ(Faces, (TArray<int32>{0, 1}));
 
 		FPhysicsHit Hit;
-		ASSERT_TRUE(Scene.LineTraceSingle(Hit, FVector(320.f, 20.f, 100.f), FVector(320.f, 20.f, -100.f), FPhysicsQueryFilter(TraceChannel)));
+		ASSERT_TRUE(Scene.LineTraceSingle(Hit, FVector(620.f, 20.f, 100.f), FVector(620.f, 20.f, -100.f), FPhysicsQueryFilter(TraceChannel)));
 		EXPECT_EQ(Hit.Body, Body);
 		EXPECT_EQ(Hit.FaceIndex, 3) << "the marker keeps its own number after a dropped triangle";
+		EXPECT_EQ(Scene.LineTraceSingle(Hit, FVector(320.f, 20.f, 100.f), FVector(320.f, 20.f, -100.f), FPhysicsQueryFilter(TraceChannel)), !GetParam().bUsed)
+			<< "the second section's triangle is there unless it has a bad corner";
 		EXPECT_NEAR(Hit.ImpactPoint.Z, 0.f, 0.01f);
 
 		// Moving the vertices in place keeps the same answers.
