@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 // Queries and steps of the world, each beside the same work done by Bullet alone on the same scene ("World" and
@@ -198,6 +199,140 @@ namespace
 		State.counters["FirstBoxZ"] = benchmark::Counter(Height, benchmark::Counter::kAvgIterations);
 	}
 	BENCHMARK(FallingBoxesSecond_Bullet)->Unit(benchmark::kMillisecond);
+
+	// Side by side: each iteration runs a batch of queries through the world and the same batch in Bullet alone
+	// (in turns, which goes first), timing both, so that both sides see the same load; Ratio is world over Bullet.
+
+	using FClock = std::chrono::steady_clock;
+	constexpr int32 BatchSize = 64;
+
+	template<typename FWorldQuery, typename FRawQuery>
+	void RunSideBySide(benchmark::State& State, FWorldQuery&& WorldQuery, FRawQuery&& RawQuery)
+	{
+		double WorldSeconds = 0.0;
+		double RawSeconds = 0.0;
+		int64 WorldHits = 0;
+		int64 RawHits = 0;
+		int32 Next = 0;
+		bool bWorldFirst = true;
+		for (auto _ : State)
+		{
+			const int32 First = Next;
+			Next = (Next + BatchSize) % NumQueries;
+			for (int32 Turn = 0; Turn < 2; ++Turn)
+			{
+				const bool bWorld = (Turn == 0) == bWorldFirst;
+				const FClock::time_point Begin = FClock::now();
+				for (int32 Index = First; Index < First + BatchSize; ++Index)
+				{
+					if (bWorld)
+					{
+						WorldHits += WorldQuery(Index % NumQueries) ? 1 : 0;
+					}
+					else
+					{
+						RawHits += RawQuery(Index % NumQueries) ? 1 : 0;
+					}
+				}
+				(bWorld ? WorldSeconds : RawSeconds) += std::chrono::duration<double>(FClock::now() - Begin).count();
+			}
+			bWorldFirst = !bWorldFirst;
+		}
+		const double NumEach = static_cast<double>(State.iterations()) * BatchSize;
+		State.counters["World_ns"] = WorldSeconds * 1.e9 / NumEach;
+		State.counters["Bullet_ns"] = RawSeconds * 1.e9 / NumEach;
+		State.counters["Ratio"] = RawSeconds > 0.0 ? WorldSeconds / RawSeconds : 0.0;
+		State.counters["WorldHitRate"] = static_cast<double>(WorldHits) / NumEach;
+		State.counters["BulletHitRate"] = static_cast<double>(RawHits) / NumEach;
+	}
+
+	void LineTraceSideBySide(benchmark::State& State)
+	{
+		FScatteredBoxesLevel Field;
+		FRawScatteredBoxes Raw;
+		const std::vector<FSegment> Segments = MakeSegments(static_cast<float>(State.range(0)), NumQueries);
+		FHitResult Hit;
+		RunSideBySide(
+			State,
+			[&](int32 Index) { return Field.Level->LineTraceSingleByChannel(Hit, Segments[Index].Start, Segments[Index].End, ECC_Visibility); },
+			[&](int32 Index) { return Raw.Scene.RayTest(Segments[Index]); });
+	}
+	BENCHMARK(LineTraceSideBySide)->Arg(200)->Arg(1000)->ArgName("LengthCm");
+
+	void SphereSweepSideBySide(benchmark::State& State)
+	{
+		FScatteredBoxesLevel Field;
+		FRawScatteredBoxes Raw;
+		const std::vector<FSegment> Segments = MakeSegments(200.f, NumQueries);
+		const FCollisionShape Sphere = FCollisionShape::MakeSphere(SweepRadius);
+		FHitResult Hit;
+		RunSideBySide(
+			State,
+			[&](int32 Index)
+			{ return Field.Level->SweepSingleByChannel(Hit, Segments[Index].Start, Segments[Index].End, FQuat::Identity, ECC_Visibility, Sphere); },
+			[&](int32 Index) { return Raw.Scene.SphereSweep(Segments[Index], SweepRadius); });
+	}
+	BENCHMARK(SphereSweepSideBySide);
+
+	void SphereOverlapSideBySide(benchmark::State& State)
+	{
+		FScatteredBoxesLevel Field;
+		FRawScatteredBoxes Raw;
+		const std::vector<FVector> Points = MakePoints(NumQueries);
+		const FCollisionShape Sphere = FCollisionShape::MakeSphere(OverlapRadius);
+		TArray<FOverlapResult> Overlaps;
+		RunSideBySide(
+			State,
+			[&](int32 Index)
+			{
+				Field.Level->OverlapMultiByChannel(Overlaps, Points[Index], FQuat::Identity, ECC_Visibility, Sphere);
+				return Overlaps.Num() > 0;
+			},
+			[&](int32 Index) { return Raw.Scene.SphereOverlap(Points[Index], OverlapRadius) > 0; });
+	}
+	BENCHMARK(SphereOverlapSideBySide);
+
+	/** One second of the falling boxes through the world, then in Bullet alone (in turns), each timed without its setup. */
+	void FallingBoxesSecondSideBySide(benchmark::State& State)
+	{
+		double WorldSeconds = 0.0;
+		double RawSeconds = 0.0;
+		bool bWorldFirst = true;
+		for (auto _ : State)
+		{
+			for (int32 Turn = 0; Turn < 2; ++Turn)
+			{
+				if ((Turn == 0) == bWorldFirst)
+				{
+					auto Level = std::make_unique<FTestWorld>();
+					AddFallingBoxes(*Level);
+					const FClock::time_point Begin = FClock::now();
+					for (int32 Frame = 0; Frame < FramesPerSecond; ++Frame)
+					{
+						(*Level)->Tick(LEVELTICK_All, 1.f / FramesPerSecond);
+					}
+					WorldSeconds += std::chrono::duration<double>(FClock::now() - Begin).count();
+				}
+				else
+				{
+					auto Scene = std::make_unique<FRawBulletScene>();
+					Scene->AddFallingBoxes();
+					const FClock::time_point Begin = FClock::now();
+					for (int32 Frame = 0; Frame < FramesPerSecond; ++Frame)
+					{
+						Scene->Step(1.f / FramesPerSecond);
+					}
+					RawSeconds += std::chrono::duration<double>(FClock::now() - Begin).count();
+				}
+			}
+			bWorldFirst = !bWorldFirst;
+		}
+		const double Iterations = static_cast<double>(State.iterations());
+		State.counters["World_ms"] = WorldSeconds * 1.e3 / Iterations;
+		State.counters["Bullet_ms"] = RawSeconds * 1.e3 / Iterations;
+		State.counters["Ratio"] = RawSeconds > 0.0 ? WorldSeconds / RawSeconds : 0.0;
+	}
+	BENCHMARK(FallingBoxesSecondSideBySide)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 	/** A level of 1,000 static boxes (a 10 x 10 x 10 grid, 100 cm apart, 20 cm half extent), each the root of an actor. */
 	class FBoxGridLevel
