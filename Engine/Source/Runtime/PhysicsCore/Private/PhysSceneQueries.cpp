@@ -6,6 +6,9 @@
 #include "PhysicsShapeBuilder.h"
 
 #include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
+#include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
@@ -98,6 +101,98 @@ namespace
 		return BlockIndex != INDEX_NONE;
 	}
 
+	/** Hands the contacts of one pair of shapes to a contact callback, as the contact tests of the world do. */
+	struct FPairContactResult : public btManifoldResult
+	{
+		btCollisionWorld::ContactResultCallback& Callback;
+
+		FPairContactResult(const btCollisionObjectWrapper* Wrap0, const btCollisionObjectWrapper* Wrap1, btCollisionWorld::ContactResultCallback& InCallback)
+			: btManifoldResult(Wrap0, Wrap1)
+			, Callback(InCallback)
+		{
+		}
+
+		virtual void addContactPoint(const btVector3& NormalOnB, const btVector3& PointOnB, btScalar Depth) override
+		{
+			const bool bSwapped = m_manifoldPtr && m_manifoldPtr->getBody0() != m_body0Wrap->getCollisionObject();
+			const btCollisionObjectWrapper* Wrap0 = bSwapped ? m_body1Wrap : m_body0Wrap;
+			const btCollisionObjectWrapper* Wrap1 = bSwapped ? m_body0Wrap : m_body1Wrap;
+			const btVector3 PointOnA = PointOnB + NormalOnB * Depth;
+			btManifoldPoint Point(Wrap0->getWorldTransform().invXform(PointOnA), Wrap1->getWorldTransform().invXform(PointOnB), NormalOnB, Depth);
+			Point.m_positionWorldOnA = PointOnA;
+			Point.m_positionWorldOnB = PointOnB;
+			Point.m_partId0 = bSwapped ? m_partId1 : m_partId0;
+			Point.m_partId1 = bSwapped ? m_partId0 : m_partId1;
+			Point.m_index0 = bSwapped ? m_index1 : m_index0;
+			Point.m_index1 = bSwapped ? m_index0 : m_index1;
+			Callback.addSingleResult(Point, Wrap0, Point.m_partId0, Point.m_index0, Wrap1, Point.m_partId1, Point.m_index1);
+		}
+	};
+
+	/**
+	 * Contacts of a query object with the objects whose bounds meet its bounds. A compound's shapes are tested one
+	 * by one, those whose own bounds meet the query's, with the algorithm Bullet's compound test would pick for
+	 * them; other objects go through Bullet's pair test.
+	 */
+	struct FPenetrationBroadphaseCallback : public btBroadphaseAabbCallback
+	{
+		const FPhysSceneData& Scene;
+		btCollisionObject& Query;
+		btCollisionWorld::ContactResultCallback& Callback;
+		btVector3 QueryMin;
+		btVector3 QueryMax;
+
+		FPenetrationBroadphaseCallback(const FPhysSceneData& InScene, btCollisionObject& InQuery, btCollisionWorld::ContactResultCallback& InCallback)
+			: Scene(InScene)
+			, Query(InQuery)
+			, Callback(InCallback)
+		{
+			Query.getCollisionShape()->getAabb(Query.getWorldTransform(), QueryMin, QueryMax);
+		}
+
+		virtual bool process(const btBroadphaseProxy* Proxy) override
+		{
+			btCollisionObject* Object = static_cast<btCollisionObject*>(Proxy->m_clientObject);
+			if (Object == &Query || !Callback.needsCollision(Object->getBroadphaseHandle()))
+			{
+				return true;
+			}
+			if (!Object->getCollisionShape()->isCompound())
+			{
+				Scene.World->contactPairTest(&Query, Object, Callback);
+				return true;
+			}
+			const btCompoundShape& Compound = *static_cast<const btCompoundShape*>(Object->getCollisionShape());
+			const btCollisionObjectWrapper QueryWrap(nullptr, Query.getCollisionShape(), &Query, Query.getWorldTransform(), -1, -1);
+			const btCollisionObjectWrapper ObjectWrap(nullptr, &Compound, Object, Object->getWorldTransform(), -1, -1);
+			for (int32 Child = 0; Child < Compound.getNumChildShapes(); ++Child)
+			{
+				const btCollisionShape* ChildShape = Compound.getChildShape(Child);
+				const btTransform ChildWorld = Object->getWorldTransform() * Compound.getChildTransform(Child);
+				btVector3 ChildMin;
+				btVector3 ChildMax;
+				ChildShape->getAabb(ChildWorld, ChildMin, ChildMax);
+				if (!TestAabbAgainstAabb2(QueryMin, QueryMax, ChildMin, ChildMax))
+				{
+					continue;
+				}
+				const btCollisionObjectWrapper ChildWrap(&ObjectWrap, ChildShape, Object, ChildWorld, -1, Child);
+				btCollisionAlgorithm* Algorithm = Scene.Dispatcher->findAlgorithm(&QueryWrap, &ChildWrap, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+				if (!Algorithm)
+				{
+					continue;
+				}
+				FPairContactResult Result(&QueryWrap, &ChildWrap, Callback);
+				Result.setShapeIdentifiersA(-1, -1);
+				Result.setShapeIdentifiersB(-1, Child);
+				Algorithm->processCollision(&QueryWrap, &ChildWrap, Scene.World->getDispatchInfo(), &Result);
+				Algorithm->~btCollisionAlgorithm();
+				Scene.Dispatcher->freeCollisionAlgorithm(Algorithm);
+			}
+			return true;
+		}
+	};
+
 	/** Penetrations of a shape at a pose, into OutHits: a broad-phase test of the shape's bounds, then its contacts. */
 	void FindPenetrations(const FPhysSceneData& Scene, const FPhysicsQueryContext& Context, btCollisionShape& Shape, const btTransform& Pose, TArray<FRawHit>& OutHits)
 	{
@@ -105,7 +200,8 @@ namespace
 		QueryObject.setCollisionShape(&Shape);
 		QueryObject.setWorldTransform(Pose);
 		FShapeOverlapCallback Callback(Context, &QueryObject, OutHits);
-		Scene.World->contactTest(&QueryObject, Callback);
+		FPenetrationBroadphaseCallback Broadphase(Scene, QueryObject, Callback);
+		Scene.Broadphase->aabbTest(Broadphase.QueryMin, Broadphase.QueryMax, Broadphase);
 	}
 
 	/** The deepest blocking penetration, or null. */
