@@ -5,6 +5,8 @@
 
 #include <BulletCollision/CollisionShapes/btOptimizedBvh.h>
 
+#include <limits>
+
 namespace
 {
 	/** Room around the vertices that the tree's quantisation covers, in metres. */
@@ -41,11 +43,16 @@ namespace
 		return true;
 	}
 
-	/** The usable triangles of the data in Bullet's winding, three indexes each, and the source triangle of each. */
-	void GatherTriangles(const FTriMeshCollisionData& Data, TArray<int32>& OutIndices, TArray<int32>& OutSourceFaces)
+	/**
+	 * The usable triangles of the data in Bullet's winding, three indexes each, the source triangle of each, and
+	 * the bounds of their corners in metres (meaningful when there is a triangle).
+	 */
+	void GatherTriangles(const FTriMeshCollisionData& Data, TArray<int32>& OutIndices, TArray<int32>& OutSourceFaces, btVector3& OutMin, btVector3& OutMax)
 	{
 		OutIndices.Reset(Data.Indices.Num() * 3);
 		OutSourceFaces.Reset(Data.Indices.Num());
+		FVector Min(std::numeric_limits<float>::max());
+		FVector Max(-std::numeric_limits<float>::max());
 		for (int32 Triangle = 0; Triangle < Data.Indices.Num(); ++Triangle)
 		{
 			const FTriIndices& Tri = Data.Indices[Triangle];
@@ -53,11 +60,19 @@ namespace
 			{
 				continue;
 			}
+			for (const int32 Corner : {Tri.v0, Tri.v1, Tri.v2})
+			{
+				Min = Min.ComponentMin(Data.Vertices[Corner]);
+				Max = Max.ComponentMax(Data.Vertices[Corner]);
+			}
 			OutIndices.Add(Tri.v0);
 			OutIndices.Add(Data.bFlipNormals ? Tri.v2 : Tri.v1);
 			OutIndices.Add(Data.bFlipNormals ? Tri.v1 : Tri.v2);
 			OutSourceFaces.Add(Triangle);
 		}
+		// Scaling is monotonic: these are the bounds of the vertices in metres exactly.
+		OutMin = PhysicsUnits::ToBulletPosition(Min);
+		OutMax = PhysicsUnits::ToBulletPosition(Max);
 	}
 }
 
@@ -69,7 +84,9 @@ TUniquePtr<FPhysicsTriangleMesh> FPhysicsTriangleMesh::Build(const FTriMeshColli
 	}
 
 	TUniquePtr<FPhysicsTriangleMesh> Mesh = MakeUnique<FPhysicsTriangleMesh>();
-	GatherTriangles(Data, Mesh->Indices, Mesh->SourceFaces);
+	btVector3 Min;
+	btVector3 Max;
+	GatherTriangles(Data, Mesh->Indices, Mesh->SourceFaces, Min, Max);
 	if (Mesh->Indices.Num() == 0)
 	{
 		return TUniquePtr<FPhysicsTriangleMesh>();
@@ -83,9 +100,6 @@ TUniquePtr<FPhysicsTriangleMesh> FPhysicsTriangleMesh::Build(const FTriMeshColli
 	Mesh->MeshInterface = MakeUnique<btTriangleIndexVertexArray>(NumTriangles, Mesh->Indices.GetData(), 3 * static_cast<int32>(sizeof(int32)),
 		NumVertices, Mesh->Vertices.GetData(), 3 * static_cast<int32>(sizeof(btScalar)));
 	// Known bounds spare Bullet its passes over the triangles to find them.
-	btVector3 Min;
-	btVector3 Max;
-	Mesh->GetVertexBounds(Min, Max);
 	Mesh->MeshInterface->setPremadeAabb(Min, Max);
 	Mesh->Shape = MakeUnique<FPhysicsMeshShape>(Mesh->MeshInterface.Get(), true, Min - TreeSlack, Max + TreeSlack, false);
 	Mesh->Tree = MakeUnique<FPhysicsMeshTree>();
@@ -102,7 +116,9 @@ bool FPhysicsTriangleMesh::UpdateVertices(const FTriMeshCollisionData& Data)
 	}
 	TArray<int32> NewIndices;
 	TArray<int32> NewSourceFaces;
-	GatherTriangles(Data, NewIndices, NewSourceFaces);
+	btVector3 Min;
+	btVector3 Max;
+	GatherTriangles(Data, NewIndices, NewSourceFaces, Min, Max);
 	if (NewIndices != Indices || NewSourceFaces != SourceFaces)
 	{
 		return false;
@@ -111,27 +127,11 @@ bool FPhysicsTriangleMesh::UpdateVertices(const FTriMeshCollisionData& Data)
 	// The mesh interface points into the vertex array: overwrite it in place.
 	ConvertVertices(Data, Vertices.GetData());
 	bDoubleSided = Data.bDoubleSided;
-	btVector3 Min;
-	btVector3 Max;
-	GetVertexBounds(Min, Max);
 	MeshInterface->setPremadeAabb(Min, Max);
 	// Refitting quantises the tree to the new bounds, so vertices may move anywhere.
 	Shape->getOptimizedBvh()->refit(MeshInterface.Get(), Min - TreeSlack, Max + TreeSlack);
 	Shape->SetLocalAabb(Min, Max);
 	return true;
-}
-
-void FPhysicsTriangleMesh::GetVertexBounds(btVector3& OutMin, btVector3& OutMax) const
-{
-	OutMin = btVector3(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
-	OutMax = btVector3(-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT);
-	for (const int32 VertexIndex : Indices)
-	{
-		const btScalar* Position = &Vertices[VertexIndex * 3];
-		const btVector3 Vertex(Position[0], Position[1], Position[2]);
-		OutMin.setMin(Vertex);
-		OutMax.setMax(Vertex);
-	}
 }
 
 btVector3 FPhysicsTriangleMesh::GetWorldFaceNormal(int32 Triangle, const btTransform& RigidWorld, const btVector3& Scale) const

@@ -58,9 +58,6 @@ struct FPhysicsTriangleMesh
 	/** The source triangle of one of the mesh's triangles, or INDEX_NONE. */
 	int32 GetSourceFace(int32 Triangle) const { return SourceFaces.IsValidIndex(Triangle) ? SourceFaces[Triangle] : INDEX_NONE; }
 
-	/** Bounds of the vertices that triangles use, in metres. */
-	void GetVertexBounds(btVector3& OutMin, btVector3& OutMax) const;
-
 	/** Front normal of a triangle placed by a rigid transform and a scale (mirroring keeps it on the outer side). */
 	btVector3 GetWorldFaceNormal(int32 Triangle, const btTransform& RigidWorld, const btVector3& Scale) const;
 };
