@@ -44,8 +44,18 @@ namespace
 	/** The puzzle's settings as a level designer enters them on the placed detector. */
 	struct FPuzzle
 	{
-		TArray<FVector> Samples = { FVector(-40.f, 0.f, 2.f), FVector(0.f, 0.f, 2.f), FVector(40.f, 0.f, 2.f) };
-		TArray<FVector> AntiSamples = { FVector(0.f, 40.f, 2.f), FVector(0.f, -40.f, 2.f) };
+		FPuzzle()
+		{
+			// Added one by one: GCC's optimiser mistakes a member's initializer list of vectors for uninitialised.
+			Samples.Add(FVector(-40.f, 0.f, 2.f));
+			Samples.Add(FVector(0.f, 0.f, 2.f));
+			Samples.Add(FVector(40.f, 0.f, 2.f));
+			AntiSamples.Add(FVector(0.f, 40.f, 2.f));
+			AntiSamples.Add(FVector(0.f, -40.f, 2.f));
+		}
+
+		TArray<FVector> Samples;
+		TArray<FVector> AntiSamples;
 		int32 RequiredSamples = 3;
 		int32 MaxAntiSampleDeviation = 0;
 		bool bForceColor = false;
