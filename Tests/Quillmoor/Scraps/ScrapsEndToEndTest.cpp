@@ -4,7 +4,12 @@
 #include "Actors/Player/PaperPawn.h"
 #include "Actors/Scraps/ToolScrap.h"
 #include "Actors/Strokes/Stroke.h"
+#include "Actors/Paper/ProceduralPaperActor.h"
 #include "Actors/Tools/Pencil.h"
+#include "Actors/Tools/Scissors.h"
+#include "Components/CapsuleComponent.h"
+#include "Interfaces/Carryable.h"
+#include "PaperEventListener.h"
 #include "Camera/CameraComponent.h"
 #include "Components/ArrowComponent.h"
 #include "Components/StaticMeshComponent.h"
@@ -80,9 +85,10 @@ namespace
 /*
  * A room with a navigable floor and a table with a sheet of paper on it. A line is drawn across the sheet and a
  * small walker stands on it; a tool scrap carries the pencil next to the player. The player takes the pencil from
- * the scrap, draws on the sheet, and drops the pencil far away; the scrap fetches it and brings it back.
+ * the scrap, draws on the sheet, and drops the pencil far away; the scrap fetches it and brings it back. Then the
+ * sheet is cut with scissors between the two lines, and the walker goes on riding the piece it stood on.
  */
-TEST(ScrapsInARoom, ThePlayerTakesThePencilDrawsAndTheScrapFetchesItBack)
+TEST(ScrapsInARoom, ThePlayerTakesThePencilDrawsTheScrapFetchesItBackAndTheWalkerRidesOnAfterACut)
 {
 	FSimulatedHMD::Get().Reset();
 	FTestWorld Level(false);
@@ -166,5 +172,29 @@ TEST(ScrapsInARoom, ThePlayerTakesThePencilDrawsAndTheScrapFetchesItBack)
 	const FVector Camera = Pawn->Camera->GetComponentLocation();
 	EXPECT_LT(FVector::Dist2D(Scrap->GetActorLocation(), Camera), 200.f) << "the scrap is back with the player";
 	EXPECT_LT(FVector::Dist(Pencil->GetActorLocation(), Scrap->GetActorLocation()), 30.f) << "and carries the pencil";
+
+	// Scissors close over the sheet along X, between the walker's line (y = 30) and the pencil's (y = -20).
+	AScissors* Scissors = Level.Spawn<AScissors>(FVector(120.f, 5.f, 96.f));
+	ASSERT_NE(Scissors, nullptr);
+	Scissors->SetIsDynamic(false);
+	Scissors->FindComponentByClass<UArrowComponent>()->SetRelativeRotation(FRotator(-90.f, 0.f, 0.f));
+	Scissors->FindComponentByClass<UCapsuleComponent>()->SetCapsuleSize(2.f, 4.f);
+	Scissors->FindComponentByClass<UCapsuleComponent>()->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+	UPaperEventListener* Cuts = NewObject<UPaperEventListener>();
+	Cuts->Listen(Sheet);
+	ICarryable::Execute_Press(Scissors, nullptr);
+	Level.Tick();
+	ICarryable::Execute_Release(Scissors, nullptr);
+	ASSERT_EQ(Cuts->Cuts.Num(), 1);
+	const FCutEvent Cut = Cuts->Cuts[0];
+	AProceduralPaperActor* WalkersSide = Cut.GetPieceOnSide(Walker->GetActorLocation());
+	ASSERT_NE(WalkersSide, nullptr);
+	EXPECT_EQ(Walker->GetAttachParentActor(), WalkersSide) << "the walker moved onto the piece it stands on";
+	Level.RunFor(3.f);
+	EXPECT_EQ(Walker->GetAttachParentActor(), WalkersSide);
+	AStroke* Ridden = Walker->Walker->GetCurrentTarget();
+	ASSERT_NE(Ridden, nullptr) << "and found a line again";
+	EXPECT_EQ(Ridden->GetDrawnOnActor(), WalkersSide);
+	EXPECT_TRUE(Walker->Walker->IsMoving());
 	FSimulatedHMD::Get().Reset();
 }
