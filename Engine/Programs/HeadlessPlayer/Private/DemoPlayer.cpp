@@ -1,0 +1,386 @@
+#include "DemoPlayer.h"
+
+#include "Actors/Paper/StaticPaperActor.h"
+#include "Actors/Player/NativeMotionController.h"
+#include "Actors/Player/PaperPawn.h"
+#include "Actors/Puzzles/StrokeDetector.h"
+#include "Actors/Scraps/ToolScrap.h"
+#include "Actors/Tools/Drawer.h"
+#include "Actors/Tools/Eraser.h"
+#include "Actors/Tools/Glue.h"
+#include "Actors/Tools/Tool.h"
+#include "Components/ArrowComponent.h"
+#include "Components/BoxComponent.h"
+#include "Components/StaticMeshComponent.h"
+#include "DemoLog.h"
+#include "DemoRoom.h"
+#include "GameFramework/PlayerController.h"
+#include "SimulatedHMD.h"
+
+namespace
+{
+	constexpr float FrameSeconds = 1.f / 90.f;
+	/** A hand reaching for something, and a hand drawing, in cm per frame. */
+	constexpr float ReachSpeed = 1.6f;
+	constexpr float DrawSpeed = 0.5f;
+	/** How near a hand must come to its goal, cm. */
+	constexpr float Arrived = 0.75f;
+	/** Tremor of a hand, cm either way. */
+	constexpr float TremorSize = 0.08f;
+
+	FVector TopOf(const AStaticPaperActor* Sheet)
+	{
+		FVector Origin;
+		FVector Extent;
+		Sheet->GetActorBounds(false, Origin, Extent);
+		return FVector(Origin.X, Origin.Y, Origin.Z + Extent.Z);
+	}
+
+	/** The point of a held tool that does its work: a drawer's tip, the eraser's felt, else its origin. */
+	FVector WorkingPoint(const AActor* Tool)
+	{
+		if (const ADrawer* Drawer = Cast<ADrawer>(Tool))
+		{
+			return Drawer->GetTraceDirectionArrow()->GetComponentLocation();
+		}
+		if (const AEraser* Eraser = Cast<AEraser>(Tool))
+		{
+			return Eraser->SweepBox->GetComponentLocation();
+		}
+		return Tool->GetActorLocation();
+	}
+}
+
+FDemoPlayer::FDemoPlayer(FDemoRoom& InRoom, FDemoLog& InLog, uint32_t Seed)
+	: Room(InRoom)
+	, Log(InLog)
+	, TremorState(0x9E3779B97F4A7C15ull ^ Seed)
+{
+	Left.Position = FVector(20.f, -25.f, 110.f);
+	Right.Position = FVector(20.f, 25.f, 110.f);
+	ApplyPoses();
+	AddSteps();
+}
+
+const char* FDemoPlayer::GetStepName() const
+{
+	return Steps.empty() ? "" : Steps[FMath::Min(CurrentStep, Steps.size() - 1)].Name;
+}
+
+float FDemoPlayer::Tremor()
+{
+	// A 64-bit linear congruential generator: the same seed moves the hands alike on every machine.
+	TremorState = TremorState * 6364136223846793005ull + 1442695040888963407ull;
+	const float Unit = static_cast<float>((TremorState >> 40) & 0xffffff) / static_cast<float>(0xffffff);
+	return (Unit * 2.f - 1.f) * TremorSize;
+}
+
+ANativeMotionController* FDemoPlayer::RightHand() const
+{
+	return Room.Pawn->RightController;
+}
+
+FVector FDemoPlayer::ToTracking(const FVector& World) const
+{
+	return Room.Pawn->VROrigin->GetComponentTransform().InverseTransformPosition(World);
+}
+
+FVector FDemoPlayer::ToWorld(const FVector& Tracking) const
+{
+	return Room.Pawn->VROrigin->GetComponentTransform().TransformPosition(Tracking);
+}
+
+void FDemoPlayer::ApplyPoses()
+{
+	FSimulatedHMD& Headset = FSimulatedHMD::Get();
+	Headset.SetHeadPose(HeadOrientation, HeadPosition);
+	const FVector Shake(Tremor(), Tremor(), Tremor());
+	Headset.SetControllerPose(EControllerHand::Left, Left.Orientation, Left.Position);
+	Headset.SetControllerPose(EControllerHand::Right, Right.Orientation, Right.Position + Shake);
+}
+
+void FDemoPlayer::Input(const TCHAR* Action, bool bPress)
+{
+	Room.Player->InputAction(FName(Action), bPress ? IE_Pressed : IE_Released);
+}
+
+bool FDemoPlayer::MoveHandToward(FHandState& Hand, const FVector& World, float Speed)
+{
+	const FVector Goal = ToTracking(World);
+	const FVector Step = Goal - Hand.Position;
+	const float Distance = Step.Size();
+	if (Distance <= Speed)
+	{
+		Hand.Position = Goal;
+		return true;
+	}
+	Hand.Position += Step / Distance * Speed;
+	return false;
+}
+
+void FDemoPlayer::Act()
+{
+	while (CurrentStep < Steps.size())
+	{
+		FStep& Step = Steps[CurrentStep];
+		if (!bStepStarted)
+		{
+			bStepStarted = true;
+			StepFrame = 0;
+			Log.Event("player: %s", Step.Name);
+		}
+		const bool bDone = Step.Act();
+		++StepFrame;
+		if (bDone)
+		{
+			++StepsDone;
+			++CurrentStep;
+			bStepStarted = false;
+			break;
+		}
+		if (static_cast<float>(StepFrame) * FrameSeconds >= Step.TimeLimit)
+		{
+			Log.Event("player gives up: %s", Step.Name);
+			bGaveUp = true;
+			CurrentStep = Steps.size();
+		}
+		break;
+	}
+	ApplyPoses();
+}
+
+void FDemoPlayer::AddWait(const char* Name, float Seconds)
+{
+	Steps.push_back({ Name, Seconds + 1.f, [this, Seconds] { return static_cast<float>(StepFrame + 1) * FrameSeconds >= Seconds; } });
+}
+
+void FDemoPlayer::AddTeleport(const char* Name, std::function<FVector()> Target, bool bLeft)
+{
+	// The hand points at the spot and raises its aim until the arc lands there, then lets the button go; the
+	// step ends when the teleport's fades are over.
+	Steps.push_back({ Name, 6.f, [this, Target, bLeft]
+	{
+		FHandState& Hand = bLeft ? Left : Right;
+		ANativeMotionController* Controller = bLeft ? Room.Pawn->LeftController : Room.Pawn->RightController;
+		const TCHAR* Action = bLeft ? TEXT("TeleportLeft") : TEXT("TeleportRight");
+		const FVector Goal = Target();
+		if (StepFrame == 0)
+		{
+			const FVector Toward = Goal - ToWorld(Hand.Position);
+			Hand.Orientation = FRotator(-35.f, FMath::RadiansToDegrees(FMath::Atan2(Toward.Y, Toward.X)), 0.f);
+			bPressed = false;
+			Along = 0.f;
+			Input(Action, true);
+			return false;
+		}
+		if (!bPressed)
+		{
+			const FVector Landing = Controller->TeleportCylinder->GetComponentLocation();
+			const bool bThere = Controller->bIsValidTeleportDestination && FVector::Dist2D(Landing, Goal) < 25.f;
+			const bool bBeyond = Controller->bIsValidTeleportDestination
+				&& FVector::Dist2D(Landing, ToWorld(Hand.Position)) > FVector::Dist2D(Goal, ToWorld(Hand.Position));
+			if (StepFrame > 3 && (bThere || bBeyond))
+			{
+				Input(Action, false);
+				bPressed = true;
+				return false;
+			}
+			Hand.Orientation.Pitch = FMath::Min(Hand.Orientation.Pitch + 0.25f, 40.f);
+			return false;
+		}
+		Along += 1.f;
+		if (Room.Pawn->IsTeleporting() || Along < 40.f)
+		{
+			return false;
+		}
+		Hand.Orientation = FRotator::ZeroRotator;
+		Hand.Position = FVector(20.f, bLeft ? -25.f : 25.f, 110.f);
+		return true;
+	} });
+}
+
+void FDemoPlayer::AddTake(const char* Name, std::function<AActor*()> Tool, std::function<FVector()> Handle)
+{
+	// The right hand reaches the tool's handle, closes, and waits a moment for the tool to hang still in it.
+	Steps.push_back({ Name, 8.f, [this, Tool, Handle]
+	{
+		AActor* Target = Tool();
+		ANativeMotionController* Controller = RightHand();
+		if (Target == nullptr || Controller == nullptr)
+		{
+			return false;
+		}
+		if (StepFrame == 0)
+		{
+			Along = 0.f;
+		}
+		if (Controller->GetHeldActor() != Target)
+		{
+			if (MoveHandToward(Right, Handle(), ReachSpeed) && Along == 0.f)
+			{
+				Input(TEXT("GrabRight"), true);
+				Along = 1.f;
+			}
+			else if (Along > 0.f && ++Along > 20.f)
+			{
+				// Missed: open the hand and reach again.
+				Input(TEXT("GrabRight"), false);
+				Along = 0.f;
+			}
+			return false;
+		}
+		Along += 1.f;
+		if (Along < 45.f)
+		{
+			return false;
+		}
+		HeldTool = Target;
+		ToolOffset = ToWorld(Right.Position) - WorkingPoint(Target);
+		return true;
+	} });
+}
+
+void FDemoPlayer::AddMoveTool(const char* Name, std::function<FVector()> Goal)
+{
+	// Carries the held tool so that its working point comes to Goal, then holds still until it settles.
+	Steps.push_back({ Name, 6.f, [this, Goal]
+	{
+		if (StepFrame == 0)
+		{
+			Along = 0.f;
+		}
+		if (HeldTool == nullptr)
+		{
+			return false;
+		}
+		if (!MoveHandToward(Right, Goal() + ToolOffset, ReachSpeed))
+		{
+			return false;
+		}
+		Along += 1.f;
+		return Along >= 30.f && FVector::Dist(WorkingPoint(HeldTool), Goal()) < 2.f + Along / 30.f;
+	} });
+}
+
+void FDemoPlayer::AddStroke(const char* Name, std::function<FVector()> From, std::function<FVector()> To, float Speed,
+	std::function<bool()> bStopEarly)
+{
+	// Trigger held, the tool's working point goes from From to To at Speed, lingers, and the trigger is let go.
+	Steps.push_back({ Name, 12.f, [this, From, To, Speed, bStopEarly]
+	{
+		if (StepFrame == 0)
+		{
+			Along = 0.f;
+			Input(TEXT("ActivateRight"), true);
+		}
+		const FVector Start = From();
+		const FVector End = To();
+		const float Length = FVector::Dist(Start, End);
+		Along += Speed;
+		const float Clamped = FMath::Min(Along, Length);
+		const FVector Point = Length > 0.f ? Start + (End - Start) * (Clamped / Length) : End;
+		MoveHandToward(Right, Point + ToolOffset, Speed * 4.f);
+		const bool bEarly = bStopEarly && bStopEarly();
+		if (!bEarly && Along < Length + 30.f * Speed)
+		{
+			return false;
+		}
+		Input(TEXT("ActivateRight"), false);
+		return true;
+	} });
+}
+
+void FDemoPlayer::AddPress(const char* Name, float Seconds)
+{
+	Steps.push_back({ Name, Seconds + 1.f, [this, Seconds]
+	{
+		if (StepFrame == 0)
+		{
+			Input(TEXT("ActivateRight"), true);
+		}
+		if (static_cast<float>(StepFrame + 1) * FrameSeconds < Seconds)
+		{
+			return false;
+		}
+		Input(TEXT("ActivateRight"), false);
+		return true;
+	} });
+}
+
+void FDemoPlayer::AddDrop(const char* Name)
+{
+	// Lifts the tool a little, opens the hand, and brings the hand back to its side.
+	Steps.push_back({ Name, 4.f, [this]
+	{
+		if (StepFrame == 0)
+		{
+			Along = 0.f;
+		}
+		if (Along == 0.f)
+		{
+			const FVector Lift = ToWorld(Right.Position) + FVector(0.f, 0.f, 1.f);
+			Right.Position = ToTracking(Lift);
+			if (StepFrame >= 10)
+			{
+				Input(TEXT("GrabRight"), false);
+				HeldTool = nullptr;
+				Along = 1.f;
+			}
+			return false;
+		}
+		return MoveHandToward(Right, ToWorld(FVector(20.f, 25.f, 110.f)), ReachSpeed);
+	} });
+}
+
+void FDemoPlayer::AddSteps()
+{
+	FDemoRoom* R = &Room;
+	const float Hover = 5.f;
+
+	AddWait("looks around the room", 1.f);
+	AddTeleport("teleports to the puzzle table", [R] { return R->TableStand; }, false);
+
+	// The pencil, from its scrap.
+	AddTake("takes the pencil from its scrap", [R]() -> AActor* { return R->PencilScrap->GetAssociatedTool(); },
+		[R] { return R->PencilScrap->GetAssociatedTool()->GetActorLocation(); });
+	const float SheetTop = TopOf(Room.PuzzleSheet).Z;
+	auto RowFrom = [R, SheetTop, Hover] { return FVector(R->SampleRowStart.X, R->SampleRowStart.Y - 12.f, SheetTop + Hover); };
+	auto RowTo = [R, SheetTop, Hover] { return FVector(R->SampleRowEnd.X, R->SampleRowEnd.Y + 12.f, SheetTop + Hover); };
+	AddMoveTool("holds the pencil over the puzzle", RowFrom);
+	AddStroke("draws a line across the puzzle", RowFrom, RowTo, DrawSpeed, [R] { return R->Detector->IsDone(); });
+
+	// A doodle on the lower sheet, to be erased later.
+	const FVector Lower = TopOf(Room.LowerSheet);
+	auto DoodleFrom = [Lower, Hover] { return Lower + FVector(-14.f, -14.f, Hover); };
+	auto DoodleTo = [Lower, Hover] { return Lower + FVector(-8.f, 12.f, Hover); };
+	AddMoveTool("moves the pencil to the lower sheet", DoodleFrom);
+	AddStroke("doodles on the lower sheet", DoodleFrom, DoodleTo, DrawSpeed);
+	AddDrop("puts the pencil down");
+
+	// Glue where the upper sheet lies on the lower one.
+	AddTake("takes the glue tube", [R]() -> AActor* { return R->GlueTube; }, [R] { return R->GlueTube->GetActorLocation(); });
+	auto GlueSpot = [R, Hover]() -> FVector
+	{
+		FVector LowerOrigin, LowerExtent, UpperOrigin, UpperExtent;
+		R->LowerSheet->GetActorBounds(false, LowerOrigin, LowerExtent);
+		R->UpperSheet->GetActorBounds(false, UpperOrigin, UpperExtent);
+		const float X = (LowerOrigin.X + LowerExtent.X + UpperOrigin.X - UpperExtent.X) * 0.5f;
+		return FVector(X, UpperOrigin.Y, UpperOrigin.Z + UpperExtent.Z + Hover);
+	};
+	AddMoveTool("holds the tube over the sheets' overlap", GlueSpot);
+	AddPress("squeezes a blob of glue", 0.2f);
+	AddDrop("puts the tube down");
+
+	// The cut with the scissors comes here.
+
+	// The eraser wipes the doodle.
+	AddTake("takes the eraser", [R]() -> AActor* { return R->Eraser; }, [R] { return R->Eraser->GetActorLocation(); });
+	auto WipeFrom = [Lower] { return Lower + FVector(-14.f, -20.f, 2.f); };
+	auto WipeTo = [Lower] { return Lower + FVector(-8.f, 18.f, 2.f); };
+	AddMoveTool("holds the eraser over the doodle", WipeFrom);
+	AddStroke("wipes the doodle away", WipeFrom, WipeTo, DrawSpeed);
+	AddDrop("puts the eraser down");
+
+	AddTeleport("teleports back to the start", [R] { return R->Start; }, false);
+	AddWait("watches the pencil's scrap", 3.f);
+}
