@@ -89,11 +89,15 @@ TEST(HeadlessPlayer, TheDemoWalksTheMainRoadInOrderAndSolvesThePuzzle)
 		"stroke ended: BP_DemoLine_",
 		"detector Detector: done",
 		"panel: GESCHAFFT!",
-		"glue: UpperSheet glued to LowerSheet",
-		"teleport: the player stands at",
+		"right hand lets go of BP_DemoPencil_0",
 		"scrap PencilScrap fetches BP_DemoPencil_0",
+		"glue: UpperSheet glued to LowerSheet",
+		"right hand takes Eraser",
+		"stroke erased: BP_DemoLine_2 from LowerSheet",
+		"teleport: the player stands at",
 		"Summary",
 		"puzzle               done",
+		"panel showed         GESCHAFFT!",
 	};
 	EXPECT_NE(FindInOrder(Run.Output, Road, Missing), std::string::npos) << "missing in order: " << Missing << "\n" << Run.Output;
 }

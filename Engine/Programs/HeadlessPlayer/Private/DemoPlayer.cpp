@@ -355,6 +355,7 @@ void FDemoPlayer::AddSteps()
 	auto DoodleTo = [Lower, Hover] { return Lower + FVector(-8.f, 12.f, Hover); };
 	AddMoveTool("moves the pencil to the lower sheet", DoodleFrom);
 	AddStroke("doodles on the lower sheet", DoodleFrom, DoodleTo, DrawSpeed);
+	AddMoveTool("takes the pencil off the sheets", [R, SheetTop] { return FVector(555.f, 110.f, SheetTop + 8.f); });
 	AddDrop("puts the pencil down");
 
 	// Glue where the upper sheet lies on the lower one.
@@ -375,8 +376,8 @@ void FDemoPlayer::AddSteps()
 
 	// The eraser wipes the doodle.
 	AddTake("takes the eraser", [R]() -> AActor* { return R->Eraser; }, [R] { return R->Eraser->GetActorLocation(); });
-	auto WipeFrom = [Lower] { return Lower + FVector(-14.f, -20.f, 2.f); };
-	auto WipeTo = [Lower] { return Lower + FVector(-8.f, 18.f, 2.f); };
+	auto WipeFrom = [Lower] { return Lower + FVector(-14.f, -20.f, 3.2f); };
+	auto WipeTo = [Lower] { return Lower + FVector(-8.f, 18.f, 3.2f); };
 	AddMoveTool("holds the eraser over the doodle", WipeFrom);
 	AddStroke("wipes the doodle away", WipeFrom, WipeTo, DrawSpeed);
 	AddDrop("puts the eraser down");

@@ -16,6 +16,7 @@
 #include "Actors/Tools/Scissors.h"
 #include "Components/ArrowComponent.h"
 #include "Components/BoxComponent.h"
+#include "Components/CapsuleComponent.h"
 #include "Components/SceneComponent.h"
 #include "Components/StaticMeshComponent.h"
 #include "Components/StrokeFollowMovementComponent.h"
@@ -264,4 +265,13 @@ void FDemoRoom::Build(FTestWorld& Level)
 	check(Player != nullptr);
 	Pawn = Cast<APaperPawn>(Player->GetPawn());
 	check(Pawn != nullptr);
+	// The hands' grab volumes stay out of the puzzle's queries, as the hand asset sets them up.
+	for (ANativeMotionController* Hand : { Pawn->LeftController, Pawn->RightController })
+	{
+		if (Hand != nullptr)
+		{
+			Hand->GrabCollision->SetCollisionResponseToChannel(PuzzleChannel, ECR_Ignore);
+			Hand->RemoteGrabCollision->SetCollisionResponseToChannel(PuzzleChannel, ECR_Ignore);
+		}
+	}
 }

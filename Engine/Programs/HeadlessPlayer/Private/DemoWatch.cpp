@@ -187,6 +187,10 @@ void FDemoWatch::Observe(int32 Frame)
 	if (Lines != PanelLines)
 	{
 		PanelLines = Lines;
+		for (const FString& Line : DrawingLevel::ShownLines())
+		{
+			PanelShown.AddUnique(Line);
+		}
 		Log.Event("panel: %s", Lines.IsEmpty() ? "(empty)" : *Lines);
 	}
 

@@ -31,6 +31,8 @@ public:
 	int32 Fetches = 0;
 	int32 DoneFrame = -1;
 	FString PanelLines;
+	/** Every line the panel has shown, in the order first shown. */
+	TArray<FString> PanelShown;
 
 	/** The player's standing points, one per teleport, and the scraps' tracks, for the map. */
 	TArray<FVector> TeleportPath;

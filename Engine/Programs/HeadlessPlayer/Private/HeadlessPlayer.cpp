@@ -99,7 +99,13 @@ namespace
 			{
 				Log.Summary("  puzzle done at frame %d", Watch.DoneFrame);
 			}
-			Log.Summary("  panel                %s", Watch.PanelLines.IsEmpty() ? "(empty)" : *Watch.PanelLines);
+			FString Shown;
+			for (const FString& Line : Watch.PanelShown)
+			{
+				Shown += Shown.IsEmpty() ? Line : TEXT(", ") + Line;
+			}
+			Log.Summary("  panel showed         %s", Shown.IsEmpty() ? "nothing" : *Shown);
+			Log.Summary("  panel at the end     %s", Watch.PanelLines.IsEmpty() ? "(empty)" : *Watch.PanelLines);
 			Log.Summary("  glued pairs          %d", Watch.Glued);
 			Log.Summary("  scrap fetches        %d", Watch.Fetches);
 			Log.Summary("  events               %d", Log.GetEventCount());
