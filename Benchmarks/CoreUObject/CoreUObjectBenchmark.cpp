@@ -1,5 +1,7 @@
 #include "CoreUObject.h"
 #include "TestEvents.h"
+#include "TestTypes.h"
+#include "UObject/Package.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,4 +55,41 @@ namespace
 		}
 	}
 	BENCHMARK(MulticastBroadcastToEight);
+
+	/**
+	 * Creating 1,000 objects that each make a default subobject named "Part", destroying them and collecting. The
+	 * argument is the number of other live objects of the class (each with its own "Part"): the cost must not grow with it.
+	 */
+	void CreateAndCollectObjects(benchmark::State& State)
+	{
+		constexpr int32 NumObjects = 1000;
+		TArray<UTestOwner*> Others;
+		for (int32 Index = 0; Index < State.range(0); ++Index)
+		{
+			Others.Add(NewObject<UTestOwner>(GetTransientPackage()));
+		}
+		UPackage* Package = CreatePackage(TEXT("/Temp/BenchObjects"));
+		TArray<UTestOwner*> Objects;
+		Objects.Reserve(NumObjects);
+		for (auto _ : State)
+		{
+			for (int32 Index = 0; Index < NumObjects; ++Index)
+			{
+				Objects.Add(NewObject<UTestOwner>(Package));
+			}
+			for (UTestOwner* Object : Objects)
+			{
+				Object->MarkPendingKill();
+			}
+			Objects.Reset();
+			CollectGarbage();
+		}
+		State.SetItemsProcessed(State.iterations() * NumObjects);
+		for (UTestOwner* Other : Others)
+		{
+			Other->MarkPendingKill();
+		}
+		CollectGarbage();
+	}
+	BENCHMARK(CreateAndCollectObjects)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
 }

@@ -27,9 +27,19 @@ namespace
 	}
 	BENCHMARK(FrameOfTickingActors)->Unit(benchmark::kMicrosecond);
 
-	/** Spawning 1,000 such actors in a world in play, then destroying them. */
+	/**
+	 * Spawning 1,000 such actors in a world in play, destroying them, then the frame that drops them and the
+	 * collection that frees them. The argument is the number of other live actors of the same class (their
+	 * components carry the same names), kept in a second world that does not tick: the cost must not grow with it.
+	 */
 	void SpawnAndDestroyActors(benchmark::State& State)
 	{
+		FTestWorld Elsewhere;
+		const int32 NumOthers = static_cast<int32>(State.range(0));
+		for (int32 Index = 0; Index < NumOthers; ++Index)
+		{
+			Elsewhere.Spawn<ABenchActor>(FVector(static_cast<float>(Index), 100.f, 0.f));
+		}
 		FTestWorld Level;
 		TArray<AActor*> Actors;
 		Actors.Reserve(NumActors);
@@ -43,13 +53,11 @@ namespace
 			{
 				Actor->Destroy();
 			}
-			State.PauseTiming();
 			Actors.Reset();
 			Level.Tick();
 			CollectGarbage();
-			State.ResumeTiming();
 		}
 		State.SetItemsProcessed(State.iterations() * NumActors);
 	}
-	BENCHMARK(SpawnAndDestroyActors)->Unit(benchmark::kMillisecond);
+	BENCHMARK(SpawnAndDestroyActors)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond);
 }

@@ -60,41 +60,60 @@ namespace
 	}
 	BENCHMARK(BuildRoomNavigation)->Unit(benchmark::kMillisecond);
 
-	/** One projection onto the room's navigation. */
+	/** Points over the room from a fixed seed: X and Y anywhere inside its walls, Z from the floor to 1 m up. */
+	TArray<FVector> MakeRoomPoints(int32 Count)
+	{
+		FMath::RandInit(4321);
+		TArray<FVector> Points;
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			Points.Add(FVector(FMath::FRandRange(-RoomHalfSize + 20.f, RoomHalfSize - 20.f),
+				FMath::FRandRange(-RoomHalfSize + 20.f, RoomHalfSize - 20.f), FMath::FRandRange(0.f, 100.f)));
+		}
+		return Points;
+	}
+
+	constexpr int32 NumPoints = 512;
+
+	/**
+	 * Projections of varied points onto the room's navigation, with a 50 by 50 by 250 cm extent (argument 0) or a
+	 * 1e8 cm one (argument 1); FoundRate is the share that found the navigation.
+	 */
 	void ProjectPointInRoom(benchmark::State& State)
 	{
 		FTestWorld Level;
 		BuildRoom(Level);
 		const UNavigationSystem* NavSys = Level->GetNavigationSystem();
+		const TArray<FVector> Points = MakeRoomPoints(NumPoints);
+		const FVector Extent = State.range(0) == 0 ? FVector(50.f, 50.f, 250.f) : FVector(1e8f);
 		FNavLocation Location;
-		if (!NavSys->ProjectPointToNavigation(FVector(-900.f, -900.f, 100.f), Location, FVector(500.f)))
-		{
-			State.SkipWithError("the corner is off the navigation");
-			return;
-		}
+		int32 Index = 0;
+		int64 Found = 0;
 		for (auto _ : State)
 		{
-			benchmark::DoNotOptimize(NavSys->ProjectPointToNavigation(FVector(-900.f, -900.f, 100.f), Location, FVector(500.f)));
+			Found += NavSys->ProjectPointToNavigation(Points[Index], Location, Extent) ? 1 : 0;
+			Index = (Index + 1) % NumPoints;
 		}
+		State.counters["FoundRate"] = static_cast<double>(Found) / static_cast<double>(State.iterations());
 	}
-	BENCHMARK(ProjectPointInRoom)->Unit(benchmark::kMicrosecond);
+	BENCHMARK(ProjectPointInRoom)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-	/** One path test across the room, corner to corner, between the boxes. */
+	/** Path tests between pairs of varied points of the room; FoundRate is the share with a complete path. */
 	void TestPathAcrossRoom(benchmark::State& State)
 	{
 		FTestWorld Level;
 		BuildRoom(Level);
 		const UNavigationSystem* NavSys = Level->GetNavigationSystem();
-		const FPathFindingQuery Query(nullptr, *NavSys->GetMainNavData(), FVector(-900.f, -900.f, 0.f), FVector(900.f, 900.f, 0.f));
-		if (!NavSys->TestPathSync(Query))
-		{
-			State.SkipWithError("no path across the room");
-			return;
-		}
+		const ANavigationData& NavData = *NavSys->GetMainNavData();
+		const TArray<FVector> Points = MakeRoomPoints(NumPoints);
+		int32 Index = 0;
+		int64 Found = 0;
 		for (auto _ : State)
 		{
-			benchmark::DoNotOptimize(NavSys->TestPathSync(Query));
+			Found += NavSys->TestPathSync(FPathFindingQuery(nullptr, NavData, Points[Index], Points[Index + 1])) ? 1 : 0;
+			Index = (Index + 2) % NumPoints;
 		}
+		State.counters["FoundRate"] = static_cast<double>(Found) / static_cast<double>(State.iterations());
 	}
 	BENCHMARK(TestPathAcrossRoom)->Unit(benchmark::kMicrosecond);
 }

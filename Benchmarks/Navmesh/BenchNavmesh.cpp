@@ -60,55 +60,73 @@ namespace
 	}
 	BENCHMARK(BM_BuildRoom)->Arg(35)->Arg(10)->Unit(benchmark::kMillisecond);
 
-	// Grid crossings near opposite corners, between the boxes.
-	const FVector Start(-750.f, -750.f, 0.f);
-	const FVector End(750.f, 750.f, 0.f);
+	/** Points over the room from a fixed seed: X and Y anywhere inside its walls, Z from the floor to 1 m up. */
+	TArray<FVector> MakeRoomPoints(int32 Count)
+	{
+		FMath::RandInit(4321);
+		TArray<FVector> Points;
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			Points.Add(FVector(FMath::FRandRange(-RoomHalf + 20.f, RoomHalf - 20.f), FMath::FRandRange(-RoomHalf + 20.f, RoomHalf - 20.f),
+				FMath::FRandRange(0.f, 100.f)));
+		}
+		return Points;
+	}
 
+	constexpr int32 NumPoints = 512;
+
+	/** Projections of varied points with the agent's default extent; FoundRate is the share that found the mesh. */
 	void BM_ProjectPoint(benchmark::State& State)
 	{
 		const FRecastNavMesh& Mesh = GetRoomMesh();
-		const FVector Point(130.f, -270.f, 40.f);
+		const TArray<FVector> Points = MakeRoomPoints(NumPoints);
+		const FVector Extent(State.range(0) == 0 ? Mesh.GetAgent().DefaultQueryExtent : FVector(1e8f));
+		int32 Index = 0;
+		int64 Found = 0;
 		FVector Location;
-		if (!Mesh.ProjectPoint(Point, Location))
-		{
-			State.SkipWithError("point is not on the mesh");
-		}
 		for (auto _ : State)
 		{
-			benchmark::DoNotOptimize(Mesh.ProjectPoint(Point, Location));
+			Found += Mesh.ProjectPoint(Points[Index], Location, Extent) ? 1 : 0;
+			Index = (Index + 1) % NumPoints;
 		}
+		State.counters["FoundRate"] = static_cast<double>(Found) / static_cast<double>(State.iterations());
 	}
-	BENCHMARK(BM_ProjectPoint)->Unit(benchmark::kMicrosecond);
+	// Argument 0: the default extent; 1: an extent of 1e8 cm on every axis.
+	BENCHMARK(BM_ProjectPoint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+	/** Path tests between pairs of varied points; FoundRate is the share with a complete path. */
 	void BM_TestPath(benchmark::State& State)
 	{
 		const FRecastNavMesh& Mesh = GetRoomMesh();
-		const FNavMeshPath Path = Mesh.FindPath(Start, End);
-		if (!Path.bComplete)
-		{
-			State.SkipWithError("corners are not joined");
-		}
-		State.counters["Corners"] = static_cast<double>(Path.Points.Num());
+		const TArray<FVector> Points = MakeRoomPoints(NumPoints);
+		int32 Index = 0;
+		int64 Found = 0;
 		for (auto _ : State)
 		{
-			benchmark::DoNotOptimize(Mesh.TestPath(Start, End));
+			Found += Mesh.TestPath(Points[Index], Points[Index + 1]) ? 1 : 0;
+			Index = (Index + 2) % NumPoints;
 		}
+		State.counters["FoundRate"] = static_cast<double>(Found) / static_cast<double>(State.iterations());
 	}
 	BENCHMARK(BM_TestPath)->Unit(benchmark::kMicrosecond);
 
+	/** Paths (corridor and corners) between pairs of varied points; FoundRate is the share with a complete path. */
 	void BM_FindPath(benchmark::State& State)
 	{
 		const FRecastNavMesh& Mesh = GetRoomMesh();
-		const FNavMeshPath Path = Mesh.FindPath(Start, End);
-		if (!Path.bComplete)
-		{
-			State.SkipWithError("corners are not joined");
-		}
-		State.counters["Corners"] = static_cast<double>(Path.Points.Num());
+		const TArray<FVector> Points = MakeRoomPoints(NumPoints);
+		int32 Index = 0;
+		int64 Found = 0;
+		int64 Corners = 0;
 		for (auto _ : State)
 		{
-			benchmark::DoNotOptimize(Mesh.FindPath(Start, End));
+			const FNavMeshPath Path = Mesh.FindPath(Points[Index], Points[Index + 1]);
+			Found += Path.bComplete ? 1 : 0;
+			Corners += Path.Points.Num();
+			Index = (Index + 2) % NumPoints;
 		}
+		State.counters["FoundRate"] = static_cast<double>(Found) / static_cast<double>(State.iterations());
+		State.counters["Corners"] = static_cast<double>(Corners) / static_cast<double>(State.iterations());
 	}
 	BENCHMARK(BM_FindPath)->Unit(benchmark::kMicrosecond);
 }

@@ -24,9 +24,29 @@ void UDebugWidget::AddMessage(FString Content, FLinearColor Color, float Duratio
 
 void UDebugWidget::AgeMessages(float DeltaSeconds)
 {
-	for (FDebugMessage& Message : DebugMessages)
+	// A line whose remaining time is NaN or infinite is shown on the next tick only: its time becomes 0 there.
+	int32 NumKept = 0;
+	for (int32 Index = 0; Index < DebugMessages.Num(); ++Index)
 	{
-		Message.Duration -= DeltaSeconds;
+		FDebugMessage& Message = DebugMessages[Index];
+		bool bKeep = true;
+		if (!FMath::IsFinite(Message.Duration) && !(Message.Duration < 0.f))
+		{
+			Message.Duration = 0.f;
+		}
+		else
+		{
+			Message.Duration -= DeltaSeconds;
+			bKeep = Message.Duration > 0.f;
+		}
+		if (bKeep)
+		{
+			if (NumKept != Index)
+			{
+				DebugMessages[NumKept] = MoveTemp(Message);
+			}
+			++NumKept;
+		}
 	}
-	DebugMessages.RemoveAll([](const FDebugMessage& Message) { return Message.Duration <= 0.f; });
+	DebugMessages.SetNum(NumKept);
 }

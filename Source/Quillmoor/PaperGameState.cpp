@@ -92,6 +92,27 @@ void APaperGameState::SetRoom(ARoomActor* Room)
 	RaiseRoomEntered(Room);
 }
 
+void APaperGameState::LeaveRoomLeavingPlay(ARoomActor* Room)
+{
+	if (Room == nullptr || GetRoom() != Room)
+	{
+		return;
+	}
+	if (Room != GetDefaultRoom())
+	{
+		SetRoom(nullptr);
+		return;
+	}
+	// The default room itself leaves: there is no room to fall back to unless its exit handlers choose another default.
+	RaiseRoomExit(Room);
+	ARoomActor* NewDefaultRoom = GetDefaultRoom();
+	if (NewDefaultRoom != nullptr && NewDefaultRoom != Room)
+	{
+		CurrentRoom = NewDefaultRoom;
+		RaiseRoomEntered(NewDefaultRoom);
+	}
+}
+
 void APaperGameState::RaiseRoomExit(ARoomActor* Room)
 {
 	if (Room == nullptr)

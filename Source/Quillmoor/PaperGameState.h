@@ -45,6 +45,9 @@ public:
 	/** Makes a room current; null leaves the current room for the default room. */
 	void SetRoom(ARoomActor* Room);
 
+	/** A room leaves play (destroyed or removed): when it is current it is left as if the player walked out of it. */
+	void LeaveRoomLeavingPlay(ARoomActor* Room);
+
 	void AddActiveScrap(AScrap* Scrap);
 	void RemoveActiveScrap(AScrap* Scrap);
 	const TSet<AScrap*>& GetActiveScraps() const;

@@ -31,11 +31,13 @@ void APaperGamemode::BeginPlay()
 void APaperGamemode::CreateDebugWidget()
 {
 	UGameInstance* GameInstance = GetGameInstance();
-	if (DebugWidgetClass == nullptr || GameInstance == nullptr)
+	UClass* PanelClass = DebugWidgetClass.Get();
+	// A class that is no debug panel makes no widget at all.
+	if (PanelClass == nullptr || !PanelClass->IsChildOf(UDebugWidget::StaticClass()) || GameInstance == nullptr)
 	{
 		return;
 	}
-	DebugWidget = Cast<UDebugWidget>(CreateWidget<UUserWidget>(GameInstance, DebugWidgetClass.Get()));
+	DebugWidget = Cast<UDebugWidget>(CreateWidget<UUserWidget>(GameInstance, PanelClass));
 	if (DebugWidget != nullptr)
 	{
 		DebugWidget->AddToViewport(0);

@@ -28,6 +28,19 @@ void ARoomActor::BeginPlay()
 	AmbientComponent->SetRTPCValue(TEXT("Volume"), AmbientVolume, 0);
 }
 
+void ARoomActor::EndPlay(const EEndPlayReason::Type EndPlayReason)
+{
+	// When the whole level ends there is nothing left to walk into.
+	const bool bLevelEnds = EndPlayReason == EEndPlayReason::Quit || EndPlayReason == EEndPlayReason::EndPlayInEditor
+		|| EndPlayReason == EEndPlayReason::LevelTransition;
+	APaperGameState* GameState = GetWorld() != nullptr ? GetWorld()->GetGameState<APaperGameState>() : nullptr;
+	if (!bLevelEnds && GameState != nullptr)
+	{
+		GameState->LeaveRoomLeavingPlay(this);
+	}
+	Super::EndPlay(EndPlayReason);
+}
+
 FLinearColor ARoomActor::GetRoomColor() const
 {
 	return RoomColor;
@@ -77,8 +90,9 @@ void ARoomActor::OnComponentOverlapEnter(UPrimitiveComponent*, AActor* OtherActo
 
 void ARoomActor::OnComponentOverlapExit(UPrimitiveComponent*, AActor* OtherActor, UPrimitiveComponent*, int32)
 {
+	// A room being destroyed has left already (EndPlay).
 	APaperGameState* GameState = GetWorld() != nullptr ? GetWorld()->GetGameState<APaperGameState>() : nullptr;
-	if (GameState != nullptr && IsPlayerPawn(OtherActor) && GameState->GetRoom() == this)
+	if (GameState != nullptr && IsPlayerPawn(OtherActor) && GameState->GetRoom() == this && !IsActorBeingDestroyed())
 	{
 		GameState->SetRoom(nullptr);
 	}

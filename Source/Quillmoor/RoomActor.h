@@ -23,6 +23,9 @@ public:
 
 	virtual void BeginPlay() override;
 
+	/** A current room that leaves play is left as if the player had walked out of it (its volume reports no end of overlap). */
+	virtual void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
+
 	/** The room's colour. */
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Room")
 	FLinearColor GetRoomColor() const;

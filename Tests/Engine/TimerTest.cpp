@@ -1,5 +1,6 @@
 #include "ContentKit/TestWorld.h"
 #include "CoreMinimal.h"
+#include "EnsureCatcher.h"
 #include "Engine/World.h"
 #include "TestActor.h"
 #include "TestEndPlayListener.h"
@@ -9,6 +10,8 @@
 #include "UObject/UObjectGlobals.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace
 {
@@ -164,7 +167,9 @@ TEST_F(FTimerTest, ARateOfZeroOrLessClearsTheTimer)
 		FTimerHandle Handle;
 		Timers().SetTimer(Handle, [&Calls] { ++Calls; }, 0.1f, true);
 
+		FEnsureCatcher Reports;
 		Timers().SetTimer(Handle, [&Calls] { ++Calls; }, Rate, true);
+		EXPECT_EQ(Reports.Num(), 1);
 		Level.RunFor(0.5f);
 
 		EXPECT_FALSE(Handle.IsValid());
@@ -329,4 +334,86 @@ TEST_F(FTimerTest, ClearAllTimersForObjectLeavesTheOthers)
 	Level.RunFor(0.25f);
 	EXPECT_EQ(Actor->NumTimerCalls, 0);
 	EXPECT_EQ(Other->NumTimerCalls, 1);
+}
+
+TEST_F(FTimerTest, RatesThatAreNoFiniteNumberAboveZeroAreRefusedAndStarveNoOtherTimer)
+{
+	const float Rates[] = { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+		-std::numeric_limits<float>::infinity(), 0.f, -0.25f };
+	for (const float Rate : Rates)
+	{
+		SCOPED_TRACE(Rate);
+		int32 OrdinaryCalls = 0;
+		FTimerHandle Ordinary;
+		Timers().SetTimer(Ordinary, [&OrdinaryCalls] { ++OrdinaryCalls; }, 0.1f, true);
+		int32 Calls = 0;
+		FTimerHandle Refused;
+
+		FEnsureCatcher Reports;
+		Timers().SetTimer(Refused, [&Calls] { ++Calls; }, Rate, true, 0.05f);
+
+		EXPECT_EQ(Reports.Num(), 1);
+		EXPECT_TRUE(Reports.Contains(TEXT("rate")));
+		EXPECT_FALSE(Refused.IsValid());
+		EXPECT_EQ(Timers().GetNumTimers(), 1);
+		Level.RunFor(0.55f);
+		EXPECT_EQ(Calls, 0);
+		EXPECT_EQ(OrdinaryCalls, 5);
+		Timers().ClearTimer(Ordinary);
+	}
+}
+
+TEST_F(FTimerTest, ALoopingTimerCatchesUpAtMostABoundedNumberOfCallsInOneFrame)
+{
+	struct FCase
+	{
+		float Rate;
+		float Frame;
+		int32 CallsInFirstFrame;
+	};
+	// 1e-7 would owe 156,250 calls in a frame of 1/64 s; 1e-40 is a denormal; 0.001 in half a second is ordinary catch-up.
+	const FCase Cases[] = {
+		{ 1e-7f, FTestWorld::DefaultDeltaSeconds, FTimerManager::MaxCatchUpCalls },
+		{ 1e-12f, FTestWorld::DefaultDeltaSeconds, FTimerManager::MaxCatchUpCalls },
+		{ 1e-40f, FTestWorld::DefaultDeltaSeconds, FTimerManager::MaxCatchUpCalls },
+		{ 0.001f, 0.5f, 500 },
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Rate);
+		int32 Calls = 0;
+		int32 OrdinaryCalls = 0;
+		FTimerHandle Fast;
+		FTimerHandle Ordinary;
+		Timers().SetTimer(Fast, [&Calls] { ++Calls; }, Case.Rate, true);
+		Timers().SetTimer(Ordinary, [&OrdinaryCalls] { ++OrdinaryCalls; }, Case.Frame * 0.5f, false);
+
+		Level.Tick(Case.Frame);
+		EXPECT_NEAR(Calls, Case.CallsInFirstFrame, 1);
+		EXPECT_EQ(OrdinaryCalls, 1);
+		EXPECT_TRUE(Timers().IsTimerActive(Fast));
+
+		Level.Tick(Case.Frame);
+		EXPECT_LE(Calls, 2 * FTimerManager::MaxCatchUpCalls);
+		EXPECT_GE(Calls, 2 * Case.CallsInFirstFrame - 1);
+		Timers().ClearTimer(Fast);
+	}
+}
+
+TEST(TimerManagerTest, NoFrameTimeMakesALoopingTimerSpin)
+{
+	const float Frames[] = { 1e30f, std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity() };
+	for (const float Frame : Frames)
+	{
+		SCOPED_TRACE(Frame);
+		FTimerManager Timers;
+		int32 Calls = 0;
+		FTimerHandle Handle;
+		Timers.SetTimer(Handle, [&Calls] { ++Calls; }, 0.01f, true);
+
+		Timers.Tick(Frame);
+		EXPECT_EQ(Calls, FTimerManager::MaxCatchUpCalls);
+		Timers.Tick(Frame);
+		EXPECT_LE(Calls, 2 * FTimerManager::MaxCatchUpCalls);
+	}
 }

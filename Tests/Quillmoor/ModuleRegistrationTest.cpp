@@ -137,6 +137,16 @@ TEST(ModuleRegistration, EveryClassMatchesTheTable)
 	}
 }
 
+TEST(ModuleRegistration, EveryClassOfTheTableIsRegistered)
+{
+	const TArray<UClass*> Classes = GetModuleClasses();
+	for (const FClassRow& Row : ClassTable)
+	{
+		EXPECT_TRUE(Classes.ContainsByPredicate([&Row](const UClass* Class) { return Class->GetName().Equals(Row.Name, ESearchCase::CaseSensitive); }))
+			<< Row.Name;
+	}
+}
+
 TEST(ModuleRegistration, ClassesAreFoundByPathWithoutPrefix)
 {
 	EXPECT_NE(FindObject<UClass>(nullptr, TEXT("/Script/Quillmoor.PaperActor")), nullptr);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 TEST(Name, EqualityIgnoresCaseAndDisplayKeepsEachSpelling)
 {
 	const FName First(TEXT("GlueBlopNameTest"));
@@ -84,4 +86,28 @@ TEST(Name, WorksAsASetKey)
 	EXPECT_TRUE(Names.Contains(FName(TEXT("PENCIL"))));
 	Names.Add(FName(TEXT("glue")));
 	EXPECT_EQ(Names.Num(), 2);
+}
+
+TEST(Name, ExtremeInternalNumbersPrintAndCompareWithoutOverflow)
+{
+	struct FCase
+	{
+		int32 InternalNumber;
+		const TCHAR* Printed;
+	};
+	const FCase Cases[] = {
+		{ std::numeric_limits<int32>::min(), TEXT("Door_-2147483649") },
+		{ -1, TEXT("Door_-2") },
+		{ std::numeric_limits<int32>::max(), TEXT("Door_2147483646") },
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Printed);
+		EXPECT_EQ(FName(TEXT("Door"), Case.InternalNumber).ToString(), FString(Case.Printed));
+	}
+	const FName Lowest(TEXT("Door"), std::numeric_limits<int32>::min());
+	const FName Highest(TEXT("Door"), std::numeric_limits<int32>::max());
+	EXPECT_TRUE(Lowest < Highest);
+	EXPECT_TRUE(Highest > Lowest);
+	EXPECT_FALSE(Highest < Lowest);
 }

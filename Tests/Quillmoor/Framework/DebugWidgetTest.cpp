@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace
 {
 	/** A level with a debug panel in the viewport whose script records what it is asked to draw. */
@@ -78,6 +80,9 @@ TEST_F(FDebugWidgetTest, LinesAgeOncePerTick)
 		{ TEXT("one second in halves"), 1.f, 0.5f, 1 },
 		{ TEXT("just above a frame"), 0.3f, 0.25f, 1 },
 		{ TEXT("shorter than a frame"), 0.1f, 0.25f, 0 },
+		{ TEXT("no number lasts one frame"), std::numeric_limits<float>::quiet_NaN(), 0.25f, 1 },
+		{ TEXT("infinity lasts one frame"), std::numeric_limits<float>::infinity(), 0.25f, 1 },
+		{ TEXT("minus infinity never shows"), -std::numeric_limits<float>::infinity(), 0.25f, 0 },
 	};
 	for (const FAgeingCase& Case : Cases)
 	{

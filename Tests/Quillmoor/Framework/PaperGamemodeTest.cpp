@@ -7,6 +7,8 @@
 #include "PaperGamemode.h"
 #include "TestPaperPawn.h"
 #include "UObject/ScriptClassBuilder.h"
+#include "UObject/ScriptFrame.h"
+#include "UObject/UObjectIterator.h"
 #include "UObject/UnrealType.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +120,34 @@ TEST_F(FPaperGamemodeTest, AWidgetClassThatIsNoPanelCreatesNothing)
 	APaperGamemode* GameMode = StartWith(GameModeClass);
 	ASSERT_NE(GameMode, nullptr);
 	EXPECT_EQ(GameMode->GetDebugWidget(), nullptr);
+	EXPECT_TRUE(Level.GetGameInstance()->GetGameViewportClient()->GetViewportWidgets().IsEmpty());
+}
+
+TEST_F(FPaperGamemodeTest, APanelClassThatIsNoDebugPanelMakesNoWidgetAtAll)
+{
+	// The class reference is written past its restriction (as stale content could leave it) before the panel is made.
+	FScriptClassBuilder Other(TEXT("BP_StrayWidget"), UUserWidget::StaticClass());
+	UClass* OtherClass = Other.Build();
+	FScriptClassBuilder Mode(TEXT("BP_StrayPanelMode"), APaperGamemode::StaticClass());
+	Mode.Implement(TEXT("ReceiveBeginPlay"), [OtherClass](FScriptFrame& Frame)
+	{
+		UObject* GameMode = Frame.GetSelf<UObject>();
+		const FProperty* Property = GameMode->GetClass()->FindPropertyByName(TEXT("DebugWidgetClass"));
+		*Property->ContainerPtrToValuePtr<UClass*>(GameMode) = OtherClass;
+	});
+	UClass* ModeClass = Mode.Build();
+	ASSERT_NE(ModeClass, nullptr);
+
+	APaperGamemode* GameMode = StartWith(ModeClass);
+
+	ASSERT_NE(GameMode, nullptr);
+	EXPECT_EQ(GameMode->GetDebugWidget(), nullptr);
+	int32 NumStray = 0;
+	for (TObjectIterator<UUserWidget> It(RF_NoFlags); It; ++It)
+	{
+		NumStray += It->GetClass() == OtherClass && !It->HasAnyFlags(RF_ClassDefaultObject) ? 1 : 0;
+	}
+	EXPECT_EQ(NumStray, 0);
 	EXPECT_TRUE(Level.GetGameInstance()->GetGameViewportClient()->GetViewportWidgets().IsEmpty());
 }
 

@@ -353,3 +353,60 @@ TEST_F(FRoomVolumesTest, OtherActorsInAVolumeChangeNothing)
 	EXPECT_TRUE(Listener->RoomLog.IsEmpty());
 	EXPECT_NE(GameState->GetRoom(), B);
 }
+
+TEST_F(FRoomVolumesTest, DestroyingTheRoomThePlayerStandsInLeavesIt)
+{
+	struct FCase
+	{
+		const TCHAR* Name;
+		bool bStandInB;
+		const TCHAR* Destroyed;
+		TArray<FString> Log;
+		const TCHAR* CurrentAfter;
+	};
+	const FCase Cases[] = {
+		{ TEXT("the room the player is in"), true, TEXT("B"), Sequence({ Exit(TEXT("B")), Enter(TEXT("D")) }), TEXT("D") },
+		{ TEXT("the default room while the player is in it"), false, TEXT("D"), Exit(TEXT("D")), nullptr },
+		{ TEXT("another room"), true, TEXT("D"), {}, TEXT("B") },
+	};
+	int32 Made = 0;
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		// Each case has rooms of its own, far from the others', and starts outside every room.
+		const FVector Origin(0.f, 10000.f * static_cast<float>(Made), 0.f);
+		const FString DName = FString::Printf(TEXT("D%d"), Made);
+		const FString BName = FString::Printf(TEXT("B%d"), Made++);
+		Player()->SetActorLocation(Origin + FVector(0.f, 0.f, 5000.f));
+		ARoomActor* D = RoomAt(*DName, Origin + FVector(-1000.f, 0.f, 0.f), 50.f);
+		ARoomActor* B = RoomAt(*BName, Origin + FVector(1000.f, 0.f, 0.f), 50.f);
+		GameState->SetDefaultRoom(D);
+		Player()->SetActorLocation(Origin + FVector(Case.bStandInB ? 1000.f : -1000.f, 0.f, 0.f));
+		ASSERT_EQ(GameState->GetRoom(), Case.bStandInB ? B : D);
+		Listener->RoomLog.Reset();
+
+		ARoomActor* ToDestroy = FString(Case.Destroyed) == TEXT("B") ? B : D;
+		ToDestroy->Destroy();
+
+		TArray<FString> Expected;
+		for (const FString& Entry : Case.Log)
+		{
+			// The table names the rooms by role; this case's rooms carry its number.
+			Expected.Add(Entry.Replace(TEXT(":B"), *(TEXT(":") + BName)).Replace(TEXT(":D"), *(TEXT(":") + DName)));
+		}
+		EXPECT_EQ(Listener->RoomLog, Expected);
+		ARoomActor* Current = Case.CurrentAfter == nullptr ? nullptr : (FString(Case.CurrentAfter) == TEXT("B") ? B : D);
+		EXPECT_EQ(GameState->GetRoom(), Current);
+		Level.Tick();
+		EXPECT_EQ(GameState->GetRoom(), Current);
+		// The next case sets its own default room; this one's rooms go.
+		GameState->SetDefaultRoom(nullptr);
+		for (ARoomActor* Left : { D, B })
+		{
+			if (IsValid(Left))
+			{
+				Left->Destroy();
+			}
+		}
+	}
+}

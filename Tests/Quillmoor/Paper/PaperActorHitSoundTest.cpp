@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <limits>
 
 namespace
 {
@@ -139,6 +140,34 @@ TEST_F(FPaperHitSoundTest, WeightFollowsTheMultiplierWhenAsked)
 	Object->SetWeightMultiplier(-0.05f, true);
 	EXPECT_EQ(Object->GetWeight(), 0);
 	Object->SetWeight(120);
+	Object->PlayHitSound(nullptr);
+	EXPECT_EQ(Sounds(Object), TArray<FString>({ TEXT("ItemDrop=ItemDrop_Heavy"), TEXT("Post:HitSound") }));
+}
+
+TEST_F(FPaperHitSoundTest, HugeOrNonNumericMultipliersClampTheWeightToTheIntegerRange)
+{
+	struct FMultiplierRow
+	{
+		float Multiplier;
+		int32 Weight;
+	};
+	const FMultiplierRow Rows[] = {
+		{ 1e8f, 1000000000 },
+		{ 1e30f, std::numeric_limits<int32>::max() },
+		{ std::numeric_limits<float>::infinity(), std::numeric_limits<int32>::max() },
+		{ -1e30f, std::numeric_limits<int32>::lowest() },
+		{ -std::numeric_limits<float>::infinity(), std::numeric_limits<int32>::lowest() },
+		{ std::numeric_limits<float>::quiet_NaN(), 0 },
+	};
+	AStaticPaperActor* Object = Place(FVector(500.f, 0.f, 0.f), 10.f);
+	Play();
+	for (const FMultiplierRow& Row : Rows)
+	{
+		SCOPED_TRACE(Row.Multiplier);
+		Object->SetWeightMultiplier(Row.Multiplier, true);
+		EXPECT_EQ(Object->GetWeight(), Row.Weight);
+	}
+	Object->SetWeightMultiplier(1e30f, true);
 	Object->PlayHitSound(nullptr);
 	EXPECT_EQ(Sounds(Object), TArray<FString>({ TEXT("ItemDrop=ItemDrop_Heavy"), TEXT("Post:HitSound") }));
 }

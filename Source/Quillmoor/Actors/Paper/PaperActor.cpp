@@ -6,6 +6,8 @@
 #include "Engine/World.h"
 #include "PaperGamemode.h"
 
+#include <limits>
+
 APaperActor::APaperActor()
 	: Mesh(nullptr)
 	, bIsDynamic(true)
@@ -152,7 +154,21 @@ void APaperActor::RecalculateWeight()
 
 int32 APaperActor::ComputeWeight(float Multiplier) const
 {
-	return FMath::TruncToInt(Mesh->Bounds.SphereRadius * Multiplier);
+	// Truncated toward zero, clamped to the integer range; no number at all weighs nothing.
+	const float Product = Mesh->Bounds.SphereRadius * Multiplier;
+	if (FMath::IsNaN(Product))
+	{
+		return 0;
+	}
+	if (Product >= static_cast<float>(std::numeric_limits<int32>::max()))
+	{
+		return std::numeric_limits<int32>::max();
+	}
+	if (Product <= static_cast<float>(std::numeric_limits<int32>::lowest()))
+	{
+		return std::numeric_limits<int32>::lowest();
+	}
+	return FMath::TruncToInt(Product);
 }
 
 TArray<FVector> APaperActor::GetAnchorPoints()

@@ -118,8 +118,15 @@ void FTimerManager::FireDueTimers()
 			continue;
 		}
 
-		// A late looping timer fires once for each interval it missed.
-		const int32 CallCount = Timer->bLoop ? FMath::TruncToInt(static_cast<float>((InternalTime - Timer->ExpireTime) / Timer->Rate)) + 1 : 1;
+		// A late looping timer fires once for each interval it missed, up to a bound; the rest of its catch-up is dropped.
+		int32 CallCount = 1;
+		bool bCatchUpDropped = false;
+		if (Timer->bLoop)
+		{
+			const double Missed = (InternalTime - Timer->ExpireTime) / Timer->Rate;
+			bCatchUpDropped = !(Missed < static_cast<double>(MaxCatchUpCalls - 1));
+			CallCount = bCatchUpDropped ? MaxCatchUpCalls : FMath::TruncToInt(static_cast<float>(Missed)) + 1;
+		}
 		CurrentlyExecutingTimer = Timer->Handle;
 		Timer->Status = ETimerStatus::Executing;
 		int32 Calls = 0;
@@ -135,7 +142,8 @@ void FTimerManager::FireDueTimers()
 		case ETimerStatus::Executing:
 			if (Timer->bLoop && (!Timer->bRequiresDelegate || Timer->TimerDelegate.IsBound()))
 			{
-				Timer->ExpireTime += static_cast<double>(Calls) * Timer->Rate;
+				// After a dropped catch-up the next call is one interval from now, never due in this frame.
+				Timer->ExpireTime = bCatchUpDropped ? InternalTime + Timer->Rate : Timer->ExpireTime + static_cast<double>(Calls) * Timer->Rate;
 				PushActive(*Timer);
 			}
 			else
@@ -148,7 +156,8 @@ void FTimerManager::FireDueTimers()
 			break;
 		case ETimerStatus::Paused:
 			// Paused by its own callback: the next interval is held.
-			Timer->ExpireTime = FMath::Max(0.0, Timer->ExpireTime + static_cast<double>(Calls) * Timer->Rate - InternalTime);
+			Timer->ExpireTime = bCatchUpDropped ? static_cast<double>(Timer->Rate)
+				: FMath::Max(0.0, Timer->ExpireTime + static_cast<double>(Calls) * Timer->Rate - InternalTime);
 			break;
 		default:
 			break;
@@ -269,8 +278,11 @@ void FTimerManager::InternalSetTimer(FTimerHandle& InOutHandle, FTimerUnifiedDel
 	{
 		InternalClearTimer(InOutHandle);
 	}
-	if (InRate <= 0.f)
+	if (!(InRate > 0.f) || !FMath::IsFinite(InRate))
 	{
+		// A rate of zero or less clears the timer, as it always has; a rate that is no number at all is refused too.
+		ensureMsgf(false, TEXT("SetTimer: a rate of %g seconds is refused (it must be finite and above zero); no timer is set"),
+			static_cast<double>(InRate));
 		InOutHandle.Invalidate();
 		return;
 	}

@@ -103,6 +103,9 @@ struct ENGINE_API FTimerData
 class ENGINE_API FTimerManager
 {
 public:
+	/** The most calls a late looping timer makes in one frame to catch up; the rest of its catch-up is dropped. */
+	static constexpr int32 MaxCatchUpCalls = 1000;
+
 	explicit FTimerManager(UWorld* InOwningWorld = nullptr);
 	~FTimerManager();
 	FTimerManager(const FTimerManager&) = delete;
@@ -116,8 +119,8 @@ public:
 
 	/**
 	 * Sets a timer calling a method of an object, every Rate seconds when looping; the first call comes after
-	 * FirstDelay when it is not negative, else after Rate. Setting an existing handle restarts it; a Rate of 0
-	 * or less clears it.
+	 * FirstDelay when it is not negative, else after Rate. Setting an existing handle restarts it; a Rate that
+	 * is not finite and above zero is reported and clears it.
 	 */
 	template<class UserClass>
 	void SetTimer(FTimerHandle& InOutHandle, UserClass* InObj, void (UserClass::*InTimerMethod)(), float InRate, bool InbLoop = false,

@@ -1,6 +1,7 @@
 #include "NavMeshClipping.h"
 
 #include "Math/Box.h"
+#include "Math/UnrealMathUtility.h"
 #include "NavMeshBuildInput.h"
 
 namespace
@@ -73,29 +74,46 @@ namespace
 	}
 }
 
-void ClipTrianglesToBounds(const FNavMeshBuildInput& Input, TArray<FVector>& OutTriangles)
+void FindTrianglesTouching(const FNavMeshBuildInput& Input, const FBox& Box, TArray<int32>& OutTriangleStarts)
 {
 	checkf(Input.Indices.Num() % 3 == 0, "Triangle indexes come in threes, got %d", Input.Indices.Num());
-	for (const FBox& Box : Input.Bounds)
+	for (int32 First = 0; First < Input.Indices.Num(); First += 3)
 	{
-		if (!Box.IsValid || Box.Min.X > Box.Max.X || Box.Min.Y > Box.Max.Y || Box.Min.Z > Box.Max.Z)
+		const FVector& A = Input.Vertices[Input.Indices[First]];
+		const FVector& B = Input.Vertices[Input.Indices[First + 1]];
+		const FVector& C = Input.Vertices[Input.Indices[First + 2]];
+		if (FMath::Min3(A.X, B.X, C.X) <= Box.Max.X && FMath::Max3(A.X, B.X, C.X) >= Box.Min.X
+			&& FMath::Min3(A.Y, B.Y, C.Y) <= Box.Max.Y && FMath::Max3(A.Y, B.Y, C.Y) >= Box.Min.Y)
+		{
+			OutTriangleStarts.Add(First);
+		}
+	}
+}
+
+void ClipTrianglesToBounds(const FNavMeshBuildInput& Input, const TArray<FBox>& Bounds, const TArray<int32>& TriangleStarts,
+	const FBox& Box, TArray<FVector>& OutTriangles)
+{
+	for (const FBox& BoundsBox : Bounds)
+	{
+		if (!BoundsBox.Intersect(Box))
 		{
 			continue;
 		}
-		for (int32 First = 0; First < Input.Indices.Num(); First += 3)
+		const FBox ClipBox = BoundsBox.Overlap(Box);
+		for (const int32 First : TriangleStarts)
 		{
 			const FVector Triangle[3] = {
 				Input.Vertices[Input.Indices[First]],
 				Input.Vertices[Input.Indices[First + 1]],
 				Input.Vertices[Input.Indices[First + 2]],
 			};
-			if (IsTriangleInside(Triangle, Box))
+			if (IsTriangleInside(Triangle, ClipBox))
 			{
 				OutTriangles.Append(Triangle, 3);
 			}
-			else if (DoesTriangleTouch(Triangle, Box))
+			else if (DoesTriangleTouch(Triangle, ClipBox))
 			{
-				AppendClipped(Triangle, Box, OutTriangles);
+				AppendClipped(Triangle, ClipBox, OutTriangles);
 			}
 		}
 	}

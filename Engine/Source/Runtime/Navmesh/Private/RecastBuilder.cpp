@@ -2,6 +2,7 @@
 
 #include "Math/UnrealMathUtility.h"
 #include "Misc/AssertionMacros.h"
+#include "NavMeshTileGrid.h"
 #include "RecastAxes.h"
 
 #include <DetourNavMesh.h>
@@ -13,10 +14,6 @@ namespace
 {
 	// Longest polygon edge, in cm.
 	constexpr float MaxEdgeLength = 1200.f;
-
-	// Largest grid, in cells; polygon vertices are 16-bit cell coordinates.
-	constexpr int64 MaxGridCells = 2048 * 2048;
-	constexpr int32 MaxGridSide = 0xfffe;
 }
 
 FRecastBuilder::FRecastBuilder(const FNavMeshAgent& InAgent)
@@ -29,14 +26,15 @@ FRecastBuilder::FRecastBuilder(const FNavMeshAgent& InAgent)
 void FRecastBuilder::MakeConfig()
 {
 	std::memset(&Config, 0, sizeof(Config));
-	Config.cs = Agent.Radius / CellsPerRadius;
+	Config.cs = GetCellSize(Agent);
 	Config.ch = CellHeight;
 	Config.walkableSlopeAngle = Agent.MaxSlope;
 	Config.walkableHeight = FMath::CeilToInt(Agent.Height / Config.ch);
 	Config.walkableClimb = FMath::Max(0, FMath::FloorToInt(Agent.MaxStepHeight / Config.ch));
 	Config.walkableRadius = CellsPerRadius;
 	Config.maxEdgeLen = static_cast<int>(MaxEdgeLength / Config.cs);
-	Config.maxSimplificationError = 1.3f;
+	// Simplified edges stray at most this many cells from the eroded outline: into the radius next to walls.
+	Config.maxSimplificationError = 0.8f;
 	Config.minRegionArea = 8 * 8;
 	Config.mergeRegionArea = 20 * 20;
 	Config.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
@@ -44,11 +42,12 @@ void FRecastBuilder::MakeConfig()
 	Config.detailSampleMaxError = Config.ch;
 }
 
-bool FRecastBuilder::Build(const TArray<FVector>& Triangles, unsigned char*& OutData, int32& OutDataSize)
+bool FRecastBuilder::BuildTile(const TArray<FVector>& Triangles, const FNavMeshTileGrid& Grid, int32 TileX, int32 TileY,
+	int32 MaxPolys, unsigned char*& OutData, int32& OutDataSize)
 {
 	ConvertTriangles(Triangles);
-	return Indices.Num() > 0 && SetUpGrid() && Rasterize() && BuildRegions() && BuildPolygons()
-		&& CreateTileData(OutData, OutDataSize);
+	return Indices.Num() > 0 && SetUpGrid(Grid, TileX, TileY) && Rasterize() && BuildRegions() && BuildPolygons(MaxPolys)
+		&& CreateTileData(TileX, TileY, OutData, OutDataSize);
 }
 
 void FRecastBuilder::ConvertTriangles(const TArray<FVector>& Triangles)
@@ -65,23 +64,29 @@ void FRecastBuilder::ConvertTriangles(const TArray<FVector>& Triangles)
 	}
 }
 
-bool FRecastBuilder::SetUpGrid()
+bool FRecastBuilder::SetUpGrid(const FNavMeshTileGrid& Grid, int32 TileX, int32 TileY)
 {
+	// Height from the geometry; the square from the grid, so that neighbouring tiles share their sides exactly.
 	rcCalcBounds(Vertices.GetData(), Vertices.Num() / 3, Config.bmin, Config.bmax);
-	rcCalcGridSize(Config.bmin, Config.bmax, Config.cs, &Config.width, &Config.height);
 	const float Rise = Config.bmax[1] - Config.bmin[1];
 	if (!ensureMsgf(Rise <= RC_SPAN_MAX_HEIGHT * Config.ch, "Navigation geometry rises %.0f cm, more than %.0f cm",
 			Rise, RC_SPAN_MAX_HEIGHT * Config.ch))
 	{
 		return false;
 	}
-	if (!ensureMsgf(static_cast<int64>(Config.width) * Config.height <= MaxGridCells && Config.width <= MaxGridSide
-				&& Config.height <= MaxGridSide,
-			"Navigation area of %d x %d cells is too large", Config.width, Config.height))
-	{
-		return false;
-	}
-	return Config.width > 0 && Config.height > 0;
+	Config.tileSize = Grid.GetTileSize();
+	Config.borderSize = Grid.GetBorderCells();
+	Config.width = Config.tileSize + 2 * Config.borderSize;
+	Config.height = Config.width;
+	const float TileSize = Grid.GetTileWorldSize();
+	const float Border = static_cast<float>(Config.borderSize) * Config.cs;
+	const float MinX = Grid.GetOriginX() + static_cast<float>(TileX) * TileSize;
+	const float MinZ = -Grid.GetOriginY() + static_cast<float>(TileY) * TileSize;
+	Config.bmin[0] = MinX - Border;
+	Config.bmin[2] = MinZ - Border;
+	Config.bmax[0] = MinX + TileSize + Border;
+	Config.bmax[2] = MinZ + TileSize + Border;
+	return true;
 }
 
 bool FRecastBuilder::Rasterize()
@@ -120,10 +125,10 @@ bool FRecastBuilder::BuildRegions()
 	Heightfield.reset();
 	return rcErodeWalkableArea(&Context, Config.walkableRadius, *CompactHeightfield)
 		&& rcBuildDistanceField(&Context, *CompactHeightfield)
-		&& rcBuildRegions(&Context, *CompactHeightfield, 0, Config.minRegionArea, Config.mergeRegionArea);
+		&& rcBuildRegions(&Context, *CompactHeightfield, Config.borderSize, Config.minRegionArea, Config.mergeRegionArea);
 }
 
-bool FRecastBuilder::BuildPolygons()
+bool FRecastBuilder::BuildPolygons(int32 MaxPolys)
 {
 	Contours.reset(rcAllocContourSet());
 	PolyMesh.reset(rcAllocPolyMesh());
@@ -145,10 +150,11 @@ bool FRecastBuilder::BuildPolygons()
 	{
 		PolyMesh->flags[Poly] = PolyMesh->areas[Poly] == RC_WALKABLE_AREA ? WalkableFlag : 0;
 	}
-	return PolyMesh->npolys > 0;
+	return PolyMesh->npolys > 0
+		&& ensureMsgf(PolyMesh->npolys <= MaxPolys, "Navigation tile has %d polygons, more than %d", PolyMesh->npolys, MaxPolys);
 }
 
-bool FRecastBuilder::CreateTileData(unsigned char*& OutData, int32& OutDataSize)
+bool FRecastBuilder::CreateTileData(int32 TileX, int32 TileY, unsigned char*& OutData, int32& OutDataSize)
 {
 	dtNavMeshCreateParams Params;
 	std::memset(&Params, 0, sizeof(Params));
@@ -167,6 +173,9 @@ bool FRecastBuilder::CreateTileData(unsigned char*& OutData, int32& OutDataSize)
 	Params.walkableHeight = Agent.Height;
 	Params.walkableRadius = Agent.Radius;
 	Params.walkableClimb = GetClimb();
+	Params.tileX = TileX;
+	Params.tileY = TileY;
+	Params.tileLayer = 0;
 	rcVcopy(Params.bmin, PolyMesh->bmin);
 	rcVcopy(Params.bmax, PolyMesh->bmax);
 	Params.cs = Config.cs;

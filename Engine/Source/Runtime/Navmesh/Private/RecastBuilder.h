@@ -5,13 +5,15 @@
 #include "Math/Vector.h"
 #include "NavMeshAgent.h"
 
+class FNavMeshTileGrid;
+
 #include <Recast.h>
 
 #include <memory>
 
 /**
- * Runs the Recast pipeline over a world-space triangle soup for one agent and packs the polygons
- * as the data of a single Detour tile.
+ * Runs the Recast pipeline over a world-space triangle soup for one agent and one tile of a grid, and
+ * packs the polygons as the data of that Detour tile. One builder may build several tiles in turn.
  */
 class FRecastBuilder
 {
@@ -25,13 +27,21 @@ public:
 	/** Vertical cell size, in cm. */
 	static constexpr float CellHeight = 5.f;
 
+	/** Cells of border around a tile: the erosion by the radius and a few cells more see past its sides. */
+	static constexpr int32 TileBorderCells = CellsPerRadius + 3;
+
+	/** Horizontal cell size of an agent's mesh, in cm. */
+	static float GetCellSize(const FNavMeshAgent& Agent) { return Agent.Radius / CellsPerRadius; }
+
 	explicit FRecastBuilder(const FNavMeshAgent& InAgent);
 
 	/**
-	 * Builds from three corners per triangle. On success OutData is Detour tile data allocated with
-	 * dtAlloc, owned by the caller. False when nothing is walkable or the area is too large.
+	 * Builds tile (TileX, TileY) of Grid from three corners per triangle, the geometry inside the tile's build
+	 * box. On success OutData is Detour tile data allocated with dtAlloc, owned by the caller. False when nothing
+	 * is walkable, the geometry rises too high, or the tile has more than MaxPolys polygons.
 	 */
-	bool Build(const TArray<FVector>& Triangles, unsigned char*& OutData, int32& OutDataSize);
+	bool BuildTile(const TArray<FVector>& Triangles, const FNavMeshTileGrid& Grid, int32 TileX, int32 TileY, int32 MaxPolys,
+		unsigned char*& OutData, int32& OutDataSize);
 
 	/** The step height the mesh was built for, rounded down to cells, in cm. */
 	float GetClimb() const { return Config.walkableClimb * Config.ch; }
@@ -48,11 +58,11 @@ private:
 
 	void MakeConfig();
 	void ConvertTriangles(const TArray<FVector>& Triangles);
-	bool SetUpGrid();
+	bool SetUpGrid(const FNavMeshTileGrid& Grid, int32 TileX, int32 TileY);
 	bool Rasterize();
 	bool BuildRegions();
-	bool BuildPolygons();
-	bool CreateTileData(unsigned char*& OutData, int32& OutDataSize);
+	bool BuildPolygons(int32 MaxPolys);
+	bool CreateTileData(int32 TileX, int32 TileY, unsigned char*& OutData, int32& OutDataSize);
 
 	FNavMeshAgent Agent;
 	rcConfig Config;

@@ -4,11 +4,12 @@
 #include "Containers/Array.h"
 #include "Math/Vector.h"
 #include "NavMeshFloor.h"
+#include "NavMeshTileGrid.h"
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
-/** The Detour mesh, its query and the floor under it, behind FRecastNavMesh. */
+/** The tiled Detour mesh, its query and the floor under each tile, behind FRecastNavMesh. */
 class FRecastNavMeshImpl
 {
 public:
@@ -29,15 +30,32 @@ public:
 	};
 
 	/** Climb is the built step height; the floor is searched that far under the mesh. */
-	FRecastNavMeshImpl(float InCellHeight, float InClimb, FNavMeshFloor&& InFloor);
+	FRecastNavMeshImpl(const FNavMeshTileGrid& InGrid, float InCellHeight, float InClimb);
 	~FRecastNavMeshImpl();
 	FRecastNavMeshImpl(const FRecastNavMeshImpl&) = delete;
 	FRecastNavMeshImpl& operator=(const FRecastNavMeshImpl&) = delete;
 
-	/** Takes tile data made by dtCreateNavMeshData (freed here even on failure). */
-	bool Init(unsigned char* Data, int32 DataSize);
+	/** Makes the empty mesh over the grid. */
+	bool Init();
 
-	int32 GetPolyCount() const;
+	const FNavMeshTileGrid& GetGrid() const { return Grid; }
+
+	/** Most polygons one tile may have: what the polygon references can tell apart. */
+	int32 GetMaxPolysPerTile() const { return MaxPolysPerTile; }
+
+	/**
+	 * Replaces a tile with tile data made by dtCreateNavMeshData for it (freed here even on failure) and the
+	 * floor under it.
+	 */
+	bool SetTile(int32 TileIndex, unsigned char* Data, int32 DataSize, FNavMeshFloor&& InFloor);
+
+	/** Drops a tile's polygons and floor, if it has any. */
+	void RemoveTile(int32 TileIndex);
+
+	int32 GetPolyCount() const { return PolyCount; }
+
+	/** Number of tiles that have polygons. */
+	int32 GetTileCount() const;
 
 	/** The mesh point nearest Point whose floor location lies within Extent of it. */
 	bool Project(const FVector& Point, const FVector& Extent, FProjection& OutProjection) const;
@@ -51,17 +69,32 @@ public:
 
 private:
 	FVector PlaceOnFloor(const float* RecastPoint) const;
+	bool UpdateSearchSize();
 
+	FNavMeshTileGrid Grid;
 	dtNavMesh* NavMesh = nullptr;
 	dtNavMeshQuery* Query = nullptr;
 	dtQueryFilter Filter;
-	FNavMeshFloor Floor;
+
+	/** The floor under each tile of the grid (empty for tiles without polygons). */
+	TArray<FNavMeshFloor> Floors;
+
+	/** Polygons of each tile of the grid, and of all of them. */
+	TArray<int32> TilePolyCounts;
+	int32 PolyCount = 0;
+	int32 MaxPolysPerTile = 0;
+
+	/** Recast-space box around every tile added so far: no polygon lies outside it. */
+	float MeshMin[3] = {0.f, 0.f, 0.f};
+	float MeshMax[3] = {0.f, 0.f, 0.f};
+	bool bHasMeshBox = false;
 
 	/** How far the floor may lie above and below the mesh surface, in cm. */
 	float FloorAbove = 0.f;
 	float FloorBelow = 0.f;
 
-	/** Search buffers, one slot per polygon. */
+	/** Search buffers, one slot per search node. */
+	int32 SearchNodes = 0;
 	mutable TArray<dtPolyRef> CorridorPolys;
 	mutable TArray<float> StraightPoints;
 };

@@ -13,8 +13,9 @@
  * up-facing ones no steeper than the agent's slope are walkable. Geometry outside every bounds box
  * is ignored, and walkable area exists only inside them. Walkable area keeps one agent radius from
  * walls, and up to one cell (a third of the radius) more from ledges and from sides of the bounds that
- * no other box continues. One mesh covers at most 2048 by 2048 such cells (68 m square for a 10 cm
- * radius, 239 m for 35 cm) and 409 m of height.
+ * no other box continues. The mesh is cut into square tiles of TileSizeInCells cells laid over the
+ * footprint of the bounds, at most 16384 of them (for the default 48 cells: 204 m square for a 10 cm
+ * radius, 716 m for 35 cm); geometry under one tile rises at most 409 m.
  */
 struct NAVMESH_API FNavMeshBuildInput
 {
@@ -29,6 +30,15 @@ struct NAVMESH_API FNavMeshBuildInput
 
 	/** The agent the mesh is built for. */
 	FNavMeshAgent Agent;
+
+	/**
+	 * Side of a tile, in cells (a cell is a third of the agent radius), clamped to [16, 1024]. Smaller tiles
+	 * make updates of small changes cheaper, larger ones make full builds cheaper.
+	 */
+	int32 TileSizeInCells = DefaultTileSizeInCells;
+
+	/** The tile size of inputs that set none, in cells. */
+	static constexpr int32 DefaultTileSizeInCells = 48;
 
 	/** Appends world-space triangles; InIndices index InVertices. */
 	void AddTriangles(const TArray<FVector>& InVertices, const TArray<int32>& InIndices);

@@ -3,6 +3,7 @@
 #include "Misc/AssertionMacros.h"
 #include "Misc/Char.h"
 
+#include <cstring>
 #include <deque>
 #include <limits>
 #include <mutex>
@@ -134,6 +135,36 @@ FName::FName(FName Other, int32 InNumber)
 {
 }
 
+namespace
+{
+	/**
+	 * Names made recently on this thread, by the address of their text: names from literals are made again and
+	 * again (subobject names in constructors), and a hit skips the table and its lock. The text is compared too.
+	 * Trivially destructible, so that names made while the program ends are safe.
+	 */
+	struct FRecentName
+	{
+		static constexpr SIZE_T MaxLength = 47;
+
+		const TCHAR* Source = nullptr;
+		TCHAR Text[MaxLength + 1] = {};
+		bool bSplitName = false;
+		int32 Index = NAME_None;
+		int32 DisplayIndex = NAME_None;
+		int32 SplitNumber = NAME_NO_NUMBER_INTERNAL;
+	};
+
+	constexpr SIZE_T NumRecentNames = 64; // the index below takes the top 6 bits of a 64-bit product
+
+	FRecentName& RecentName(const TCHAR* Source, bool bSplitName)
+	{
+		thread_local FRecentName Recent[NumRecentNames];
+		// Literals sit a few bytes apart: every bit of the address picks the entry.
+		const uint64 Address = static_cast<uint64>(reinterpret_cast<UPTRINT>(Source)) * 2 + (bSplitName ? 1 : 0);
+		return Recent[(Address * 0x9E3779B97F4A7C15ull) >> 58];
+	}
+}
+
 void FName::Init(const TCHAR* Name, int32 InNumber, EFindName FindType, bool bSplitName)
 {
 	Index = NAME_None;
@@ -143,11 +174,30 @@ void FName::Init(const TCHAR* Name, int32 InNumber, EFindName FindType, bool bSp
 	{
 		return;
 	}
+	FRecentName& Recent = RecentName(Name, bSplitName);
+	if (Recent.Source == Name && Recent.bSplitName == bSplitName && std::strcmp(Recent.Text, Name) == 0)
+	{
+		Index = Recent.Index;
+		DisplayIndex = Recent.DisplayIndex;
+		Number = bSplitName ? Recent.SplitNumber : InNumber;
+		return;
+	}
 	std::string Plain(Name);
 	const int32 SplitNumberValue = bSplitName ? SplitNumber(Plain) : InNumber;
 	if (FNameTable::Get().FindOrAdd(Plain, FindType, Index, DisplayIndex))
 	{
 		Number = SplitNumberValue;
+		const SIZE_T Length = std::strlen(Name);
+		if (Length > FRecentName::MaxLength)
+		{
+			return;
+		}
+		std::memcpy(Recent.Text, Name, Length + 1);
+		Recent.Source = Name;
+		Recent.bSplitName = bSplitName;
+		Recent.Index = Index;
+		Recent.DisplayIndex = DisplayIndex;
+		Recent.SplitNumber = SplitNumberValue;
 	}
 }
 
@@ -169,8 +219,9 @@ void FName::AppendString(FString& Out) const
 	Out += GetPlainNameString();
 	if (Number != NAME_NO_NUMBER_INTERNAL)
 	{
+		// Widened: the internal number may be any int32, and INT_MIN written is one below the int32 range.
 		Out.AppendChar('_');
-		Out.AppendInt(NAME_INTERNAL_TO_EXTERNAL(Number));
+		Out += FString::Printf(TEXT("%lld"), NAME_INTERNAL_TO_EXTERNAL(static_cast<long long>(Number)));
 	}
 }
 
@@ -199,7 +250,7 @@ int32 FName::Compare(const FName& Other) const
 			return Result;
 		}
 	}
-	return Number - Other.Number;
+	return Number < Other.Number ? -1 : (Number > Other.Number ? 1 : 0);
 }
 
 FString LexToString(const FName& Name)

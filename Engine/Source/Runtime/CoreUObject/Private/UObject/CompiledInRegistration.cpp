@@ -47,7 +47,9 @@ void CodeGen::ConstructUClass(UClass*& OutClass, const FClassParams& Params)
 		return;
 	}
 	// UClass::StaticClass() may be this very class: publish the object before anything asks for it.
-	void* Memory = ::operator new(sizeof(UClass), static_cast<std::align_val_t>(16));
+	// Allocated as FreeObject expects of an object aligned to 16.
+	static_assert(alignof(UClass) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__ && __STDCPP_DEFAULT_NEW_ALIGNMENT__ >= 16);
+	void* Memory = ::operator new(sizeof(UClass));
 	std::memset(Memory, 0, sizeof(UClass));
 	{
 		FObjectInitializer Initializer(Memory, nullptr, nullptr, FName(Params.Name),

@@ -3,6 +3,7 @@
 #include "Misc/AssertionMacros.h"
 #include "UObject/Class.h"
 #include "UObject/ObjectInitializer.h"
+#include "UObject/ObjectSystemInternals.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectHash.h"
 
@@ -80,7 +81,11 @@ bool UObject::IsA(const UClass* SomeBase) const
 void UObject::MarkPendingKill()
 {
 	checkf(!IsRooted(), TEXT("Cannot destroy the rooted object %s"), *GetFullName());
-	SetInternalFlags(EInternalObjectFlags::PendingKill);
+	if (!IsPendingKill())
+	{
+		SetInternalFlags(EInternalObjectFlags::PendingKill);
+		FObjectSystemInternals::AddPendingKill(this);
+	}
 }
 
 bool UObject::IsTemplate(EObjectFlags TemplateTypes) const

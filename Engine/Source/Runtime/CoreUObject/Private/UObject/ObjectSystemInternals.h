@@ -3,6 +3,7 @@
 #include "CoreTypes.h"
 #include "UObject/Class.h"
 #include "UObject/ObjectMacros.h"
+#include "UObject/UObjectHash.h"
 
 namespace CodeGen
 {
@@ -21,6 +22,9 @@ struct FObjectSystemInternals
 	/** The alignment an object was allocated with; read it while the object's class still exists. */
 	static int32 AllocationAlignment(const UObject* Object);
 
+	/** Keeps an object that has just been marked pending kill for the next garbage collection. */
+	static void AddPendingKill(UObject* Object);
+
 	/** Runs the destructor of an object and frees its memory. */
 	static void FreeObject(UObject* Object, int32 Alignment);
 
@@ -31,7 +35,9 @@ struct FObjectSystemInternals
 
 	static void SetOuter(UObjectBase* Object, UObject* Outer)
 	{
+		UObjectHash::Remove(Object);
 		Object->OuterPrivate = Outer;
+		UObjectHash::Add(Object);
 	}
 
 	static void SetClassParams(UClass* Class, const CodeGen::FClassParams* Params)

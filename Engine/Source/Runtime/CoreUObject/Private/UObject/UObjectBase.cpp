@@ -19,6 +19,7 @@ UObjectBase::UObjectBase()
 UObjectBase::~UObjectBase()
 {
 	UObjectHash::Remove(this);
+	FUObjectHashLinks::Orphan(this);
 	GUObjectArray.FreeIndex(InternalIndex);
 }
 

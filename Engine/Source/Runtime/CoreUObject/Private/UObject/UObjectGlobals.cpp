@@ -17,13 +17,20 @@ namespace
 		const int32 Alignment = Class->GetMinAlignment() > 16 ? Class->GetMinAlignment() : 16;
 		return static_cast<std::align_val_t>(Alignment);
 	}
+
+	// Alignments the plain allocator gives are asked of it: it is faster than the aligned one.
+	bool NeedsAlignedAllocation(std::align_val_t Alignment)
+	{
+		return static_cast<SIZE_T>(Alignment) > __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+	}
 }
 
 UObject* FObjectSystemInternals::ConstructObject(UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags)
 {
 	checkf(Class->ClassConstructor != nullptr, TEXT("The class %s has no native constructor"), *Class->GetName());
 	const SIZE_T Size = static_cast<SIZE_T>(Class->GetPropertiesSize());
-	void* Memory = ::operator new(Size, ObjectAlignment(Class));
+	const std::align_val_t Alignment = ObjectAlignment(Class);
+	void* Memory = NeedsAlignedAllocation(Alignment) ? ::operator new(Size, Alignment) : ::operator new(Size);
 	std::memset(Memory, 0, Size);
 	{
 		FObjectInitializer Initializer(Memory, Class, Outer, Name, Flags);
@@ -43,7 +50,14 @@ int32 FObjectSystemInternals::AllocationAlignment(const UObject* Object)
 void FObjectSystemInternals::FreeObject(UObject* Object, int32 Alignment)
 {
 	Object->~UObject();
-	::operator delete(static_cast<void*>(Object), static_cast<std::align_val_t>(Alignment));
+	if (NeedsAlignedAllocation(static_cast<std::align_val_t>(Alignment)))
+	{
+		::operator delete(static_cast<void*>(Object), static_cast<std::align_val_t>(Alignment));
+	}
+	else
+	{
+		::operator delete(static_cast<void*>(Object));
+	}
 }
 
 bool CodeGen::IsChildOfClass(UClass* Class, UClass* Base)
@@ -81,19 +95,29 @@ UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& 
 		checkf(Outer->IsA(Class->ClassWithin), TEXT("Objects of class %s must be created inside a %s, not in %s"), *Class->GetName(),
 			*Class->ClassWithin->GetName(), *Outer->GetFullName());
 	}
-	FName Name = Params.Name.IsNone() ? MakeUniqueObjectName(Outer, Class) : Params.Name;
-	checkf(UObjectHash::Find(Outer, Name) == nullptr, TEXT("An object named %s already exists in %s"), *Name.ToString(),
-		Outer != nullptr ? *Outer->GetPathName() : TEXT("no outer"));
+	// A made-up name is free already.
+	const FName Name = Params.Name.IsNone() ? MakeUniqueObjectName(Outer, Class) : Params.Name;
+	checkf(Params.Name.IsNone() || UObjectHash::Find(Outer, Name) == nullptr, TEXT("An object named %s already exists in %s"),
+		*Name.ToString(), Outer != nullptr ? *Outer->GetPathName() : TEXT("no outer"));
 	return FObjectSystemInternals::ConstructObject(Class, Outer, Name, Params.SetFlags);
 }
 
 FName MakeUniqueObjectName(UObject* Outer, const UClass* Class, FName BaseName)
 {
-	const FString Base = BaseName.IsNone() ? Class->GetName() : BaseName.GetPlainNameString();
+	// The plain base name with each candidate number; a class whose own name has a number keeps it in the text.
+	FName Base = BaseName;
+	if (Base.IsNone())
+	{
+		Base = Class->GetFName();
+		if (Base.GetNumber() != NAME_NO_NUMBER_INTERNAL)
+		{
+			Base = FName(*Base.ToString(), NAME_NO_NUMBER_INTERNAL);
+		}
+	}
 	UClass* MutableClass = const_cast<UClass*>(Class);
 	while (true)
 	{
-		const FName Candidate(*Base, NAME_EXTERNAL_TO_INTERNAL(MutableClass->ClassUnique++));
+		const FName Candidate(Base, NAME_EXTERNAL_TO_INTERNAL(MutableClass->ClassUnique++));
 		if (UObjectHash::Find(Outer, Candidate) == nullptr)
 		{
 			return Candidate;
@@ -252,31 +276,28 @@ UClass* StaticLoadClass(UClass* BaseClass, UObject* InOuter, const TCHAR* Name)
 	return Class != nullptr && (BaseClass == nullptr || Class->IsChildOf(BaseClass)) ? Class : nullptr;
 }
 
+namespace
+{
+	void AddObjectsWithOuter(const UObject* Outer, TArray<UObject*>& Results, bool bIncludeNestedObjects)
+	{
+		UObjectHash::ForEachInner(Outer, [&Results, bIncludeNestedObjects](UObject* Inner)
+		{
+			if (!Inner->IsPendingKill() && !Inner->HasAnyFlags(RF_ClassDefaultObject))
+			{
+				Results.Add(Inner);
+			}
+			if (bIncludeNestedObjects)
+			{
+				AddObjectsWithOuter(Inner, Results, true);
+			}
+		});
+	}
+}
+
 void GetObjectsWithOuter(const UObject* Outer, TArray<UObject*>& Results, bool bIncludeNestedObjects)
 {
-	for (int32 Index = 0; Index < GUObjectArray.GetObjectArrayNum(); ++Index)
+	if (Outer != nullptr)
 	{
-		const FUObjectItem* Item = GUObjectArray.IndexToObject(Index);
-		if (Item->Object == nullptr || Item->IsPendingKill())
-		{
-			continue;
-		}
-		UObject* Object = reinterpret_cast<UObject*>(Item->Object);
-		if (Object->HasAnyFlags(RF_ClassDefaultObject))
-		{
-			continue;
-		}
-		for (const UObject* Parent = Object->GetOuter(); Parent != nullptr; Parent = Parent->GetOuter())
-		{
-			if (Parent == Outer)
-			{
-				Results.Add(Object);
-				break;
-			}
-			if (!bIncludeNestedObjects)
-			{
-				break;
-			}
-		}
+		AddObjectsWithOuter(Outer, Results, bIncludeNestedObjects);
 	}
 }

@@ -17,6 +17,7 @@ class COREUOBJECT_API UObjectBase
 {
 	friend class FObjectInitializer;
 	friend struct FObjectSystemInternals;
+	friend struct FUObjectHashLinks;
 
 protected:
 	UObjectBase();
@@ -105,4 +106,9 @@ private:
 	UClass* ClassPrivate = nullptr;
 	FName NamePrivate;
 	UObject* OuterPrivate = nullptr;
+
+	// The object's place among its outer's inner objects, and the first of its own (see FUObjectHashLinks).
+	UObjectBase* FirstInner = nullptr;
+	UObjectBase* NextInner = nullptr;
+	UObjectBase* PrevInner = nullptr;
 };

@@ -43,4 +43,7 @@ public:
 
 private:
 	int32 NumRemovedActors;
+
+	/** The lowest slot emptied since the last compaction; the slots before it are kept as they are. */
+	int32 FirstRemovedIndex;
 };

@@ -62,7 +62,10 @@ public:
 	}
 
 	/** Being destroyed or destroyed. */
-	bool IsPendingKillPending() const;
+	bool IsPendingKillPending() const
+	{
+		return bActorIsBeingDestroyed || IsPendingKill();
+	}
 
 	// Spawning and play.
 

@@ -90,7 +90,7 @@ void USceneComponent::PropagateTransformUpdate(EUpdateTransformFlags UpdateTrans
 	OnUpdateTransform(UpdateTransformFlags, Teleport);
 	if (IsRegistered())
 	{
-		UNavigationSystem::UpdateComponentInNavOctree(*this);
+		UNavigationSystem::OnComponentMoved(*this);
 	}
 	if (TransformUpdated.IsBound())
 	{

@@ -6,6 +6,7 @@
 ULevel::ULevel()
 	: OwningWorld(nullptr)
 	, NumRemovedActors(0)
+	, FirstRemovedIndex(0)
 {
 }
 
@@ -26,6 +27,7 @@ void ULevel::RemoveActor(AActor* Actor)
 	{
 		return;
 	}
+	FirstRemovedIndex = NumRemovedActors == 0 ? Actor->LevelIndex : FMath::Min(FirstRemovedIndex, Actor->LevelIndex);
 	Actors[Actor->LevelIndex] = nullptr;
 	Actor->LevelIndex = INDEX_NONE;
 	++NumRemovedActors;
@@ -37,8 +39,8 @@ void ULevel::CompactActors()
 	{
 		return;
 	}
-	int32 WriteIndex = 0;
-	for (int32 ReadIndex = 0; ReadIndex < Actors.Num(); ++ReadIndex)
+	int32 WriteIndex = FirstRemovedIndex;
+	for (int32 ReadIndex = FirstRemovedIndex; ReadIndex < Actors.Num(); ++ReadIndex)
 	{
 		if (AActor* Actor = Actors[ReadIndex])
 		{

@@ -1,5 +1,6 @@
 #include "GameFramework/Actor.h"
 
+#include "ComponentSnapshot.h"
 #include "Components/ActorComponent.h"
 #include "Engine/GameInstance.h"
 #include "Engine/Level.h"
@@ -39,11 +40,6 @@ ULevel* AActor::GetLevel() const
 	return GetTypedOuter<ULevel>();
 }
 
-bool AActor::IsPendingKillPending() const
-{
-	return bActorIsBeingDestroyed || IsPendingKill();
-}
-
 float AActor::GetGameTimeSinceCreation() const
 {
 	const UWorld* World = GetWorld();
@@ -76,7 +72,7 @@ void AActor::UpdateOverlaps(bool bDoNotifies)
 		RootComponent->UpdateOverlaps(bDoNotifies);
 	}
 	// Components outside the root's attachment tree keep overlaps of their own.
-	const TArray<UActorComponent*> Components = OwnedComponents;
+	const FComponentSnapshot Components(OwnedComponents);
 	for (UActorComponent* Component : Components)
 	{
 		USceneComponent* SceneComponent = Cast<USceneComponent>(Component);
@@ -133,7 +129,7 @@ void AActor::SetActorEnableCollision(bool bNewActorEnableCollision)
 		return;
 	}
 	bActorEnableCollision = bNewActorEnableCollision;
-	const TArray<UActorComponent*> Components = OwnedComponents;
+	const FComponentSnapshot Components(OwnedComponents);
 	for (UActorComponent* Component : Components)
 	{
 		Component->OnActorEnableCollisionChanged();

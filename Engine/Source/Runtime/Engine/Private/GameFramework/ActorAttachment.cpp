@@ -1,5 +1,6 @@
 #include "GameFramework/Actor.h"
 
+#include "ComponentSnapshot.h"
 #include "Components/SceneComponent.h"
 
 bool AActor::AttachToActor(AActor* ParentActor, const FAttachmentTransformRules& AttachmentRules, FName SocketName)
@@ -84,7 +85,7 @@ bool AActor::IsAttachedTo(const AActor* Other) const
 void AActor::DetachAttachedActors()
 {
 	// Components of other actors attached to any of this actor's components are detached, keeping their world transform.
-	const TArray<UActorComponent*> Components = OwnedComponents;
+	const FComponentSnapshot Components(OwnedComponents);
 	for (UActorComponent* Component : Components)
 	{
 		USceneComponent* SceneComponent = Cast<USceneComponent>(Component);

@@ -1,5 +1,6 @@
 #include "GameFramework/Actor.h"
 
+#include "ComponentSnapshot.h"
 #include "Components/ActorComponent.h"
 #include "Components/PrimitiveComponent.h"
 #include "Components/SceneComponent.h"
@@ -34,7 +35,7 @@ void AActor::RegisterAllComponents()
 	{
 		RootComponent->RegisterComponentWithWorld(World);
 	}
-	const TArray<UActorComponent*> Components = OwnedComponents;
+	const FComponentSnapshot Components(OwnedComponents);
 	for (UActorComponent* Component : Components)
 	{
 		while (!Component->IsRegistered() && Component->bAutoRegister && !Component->IsPendingKill() && !IsPendingKillPending())
@@ -54,7 +55,7 @@ void AActor::RegisterAllComponents()
 
 void AActor::UnregisterAllComponents(bool)
 {
-	const TArray<UActorComponent*> Components = OwnedComponents;
+	const FComponentSnapshot Components(OwnedComponents);
 	for (UActorComponent* Component : Components)
 	{
 		Component->UnregisterComponent();

@@ -1,5 +1,6 @@
 #include "GameFramework/Actor.h"
 
+#include "ComponentSnapshot.h"
 #include "Components/ActorComponent.h"
 #include "Engine/World.h"
 #include "TimerManager.h"
@@ -20,7 +21,7 @@ void AActor::PostSpawnInitialize(const FTransform& SpawnTransform, AActor* InOwn
 		RootComponent->SetWorldTransform(RootTransform * SpawnTransform, false, nullptr, ETeleportType::ResetPhysics);
 	}
 
-	const TArray<UActorComponent*> Components = OwnedComponents;
+	const FComponentSnapshot Components(OwnedComponents);
 	for (UActorComponent* Component : Components)
 	{
 		if (!Component->HasBeenCreated())
@@ -88,7 +89,7 @@ void AActor::PostInitializeComponents()
 
 void AActor::InitializeComponents()
 {
-	const TArray<UActorComponent*> Components = OwnedComponents;
+	const FComponentSnapshot Components(OwnedComponents);
 	for (UActorComponent* Component : Components)
 	{
 		if (!Component->IsRegistered())
@@ -108,7 +109,7 @@ void AActor::InitializeComponents()
 
 void AActor::UninitializeComponents()
 {
-	const TArray<UActorComponent*> Components = OwnedComponents;
+	const FComponentSnapshot Components(OwnedComponents);
 	for (UActorComponent* Component : Components)
 	{
 		if (Component->HasBeenInitialized())
@@ -141,9 +142,14 @@ void AActor::DispatchBeginPlay()
 
 void AActor::BeginPlay()
 {
+	// A subclass that destroyed the actor before calling up has ended its play already.
+	if (IsPendingKillPending())
+	{
+		return;
+	}
 	RegisterActorTickFunctions(true);
 
-	const TArray<UActorComponent*> Components = OwnedComponents;
+	const FComponentSnapshot Components(OwnedComponents);
 	for (UActorComponent* Component : Components)
 	{
 		if (Component->IsRegistered() && !Component->HasBegunPlay() && !Component->IsPendingKill())
@@ -151,20 +157,28 @@ void AActor::BeginPlay()
 			Component->RegisterComponentTickFunctions(true);
 			Component->BeginPlay();
 		}
+		if (IsPendingKillPending())
+		{
+			return;
+		}
 	}
 	ReceiveBeginPlay();
-	ActorHasBegunPlay = EActorBeginPlayState::HasBegunPlay;
+	if (ActorHasBegunPlay == EActorBeginPlayState::BeginningPlay)
+	{
+		ActorHasBegunPlay = EActorBeginPlayState::HasBegunPlay;
+	}
 }
 
 void AActor::EndPlay(const EEndPlayReason::Type EndPlayReason)
 {
-	if (ActorHasBegunPlay == EActorBeginPlayState::HasBegunPlay)
+	// An actor destroyed inside its own BeginPlay is still beginning play: its play ends all the same.
+	if (ActorHasBegunPlay != EActorBeginPlayState::HasNotBegunPlay)
 	{
 		ActorHasBegunPlay = EActorBeginPlayState::HasNotBegunPlay;
 		ReceiveEndPlay(EndPlayReason);
 		OnEndPlay.Broadcast(this, EndPlayReason);
 
-		const TArray<UActorComponent*> Components = OwnedComponents;
+		const FComponentSnapshot Components(OwnedComponents);
 		for (UActorComponent* Component : Components)
 		{
 			if (Component->HasBegunPlay())
@@ -183,7 +197,7 @@ void AActor::RouteEndPlay(const EEndPlayReason::Type EndPlayReason)
 {
 	if (bActorInitialized)
 	{
-		if (ActorHasBegunPlay == EActorBeginPlayState::HasBegunPlay)
+		if (ActorHasBegunPlay != EActorBeginPlayState::HasNotBegunPlay)
 		{
 			EndPlay(EndPlayReason);
 		}

@@ -4,11 +4,18 @@
 #include "AI/Navigation/NavQueryFilter.h"
 #include "CoreMinimal.h"
 #include "GameFramework/Actor.h"
+#include "Templates/Function.h"
 
 #include "NavigationData.generated.h"
 
 struct FNavMeshBuildInput;
 struct FPathFindingQuery;
+
+/**
+ * Appends to OutGeometry the world's navigation geometry (world triangles) of the components that overlap one of
+ * Boxes, or of every component when Boxes is null, in the same order either way. Bounds are left to the caller.
+ */
+typedef TFunctionRef<void(const TArray<FBox>* Boxes, FNavMeshBuildInput& OutGeometry)> FNavigationGeometryGather;
 
 /**
  * Navigation for one agent, kept in the level as an actor: built from the navigation geometry of the world, it
@@ -48,6 +55,13 @@ public:
 
 	/** Replaces the data with one built for the data's agent from Geometry: world triangles inside its bounds. */
 	virtual void RebuildFromGeometry(const FNavMeshBuildInput& Geometry);
+
+	/**
+	 * Brings the parts of the data that DirtyAreas (world boxes where geometry changed) touch up to date with the
+	 * geometry, which Gather gives; NavigationBounds are the bounds in force. Data that cannot update by parts
+	 * rebuilds from all of it. The base holds no data and does nothing.
+	 */
+	virtual void RebuildDirtyAreas(const TArray<FBox>& DirtyAreas, const TArray<FBox>& NavigationBounds, FNavigationGeometryGather Gather);
 
 	/** Drops the data; queries fail until the next build. */
 	virtual void ResetNavigation();

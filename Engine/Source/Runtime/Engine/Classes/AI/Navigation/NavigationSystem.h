@@ -12,6 +12,7 @@
 class AActor;
 class ANavigationData;
 class ANavMeshBoundsVolume;
+class FNavigationGeometryExport;
 struct FNavMeshBuildInput;
 class UActorComponent;
 class UNavigationPath;
@@ -27,10 +28,15 @@ class UWorld;
  * every volume of the world, spawns the main navigation data (the default agent: radius 35, height 144, step 35)
  * and builds it at once, as a level whose navigation was built beforehand.
  *
- * Later changes are queued and applied at the next navigation update, which runs at the start of each frame
- * (before the actors tick; not while the world is paused): bounds added, removed or updated, and the geometry
- * marked dirty by components that affect navigation (registered, unregistered, moved, resized, their collision
- * or navigation relevance changed). One update rebuilds every navigation data once. Build rebuilds at once.
+ * Later changes are queued for the navigation update, which runs at the start of each frame (before the actors
+ * tick; not while the world is paused). Bounds added, removed or updated rebuild every navigation data at the
+ * next update. Components that affect navigation mark dirty areas: the box around their geometry when navigation
+ * last took it in and the box around it now. Areas of a component registered, unregistered, resized, or with
+ * its collision or navigation relevance changed are processed at the next update; areas of components that only
+ * moved wait until DirtyAreasUpdateFreq allows, so a body that keeps moving does not rebuild every frame, and
+ * one that came to rest is taken in at the next processing. Processing rebuilds, in each navigation data, only
+ * the tiles the areas touch, from the geometry over them; queries answer from the current tiles meanwhile.
+ * Build rebuilds everything at once.
  *
  * Navigation geometry is the collision of primitive components of the world's actors that can ever affect
  * navigation, have collision enabled (query or physics, with the actor's collision on) and block pawns or
@@ -161,10 +167,10 @@ public:
 	 */
 	virtual void Build();
 
-	/** Whether a rebuild waits for the next navigation update. */
+	/** Whether bounds changes or dirty areas wait for a navigation update. */
 	bool IsNavigationDirty() const;
 
-	/** How many times the navigation was built. */
+	/** How many times the navigation was built or its dirty areas processed. */
 	int32 GetBuildCount() const
 	{
 		return BuildCount;
@@ -178,14 +184,24 @@ public:
 	/** A component is being unregistered from its world. */
 	static void OnComponentUnregistered(UActorComponent* Comp);
 
-	/** Something navigation may depend on changed on a component: its transform, shape, collision or relevance. */
+	/** Something navigation may depend on changed on a component: its shape, collision or relevance. */
 	static void UpdateComponentInNavOctree(UActorComponent& Comp);
+
+	/** A component's transform changed: it moved, turned or was scaled. */
+	static void OnComponentMoved(UActorComponent& Comp);
 
 	/** UpdateComponentInNavOctree for every component of an actor. */
 	static void UpdateActorAndComponentsInNavOctree(AActor& Actor);
 
 	/** Whether a component's collision takes part in navigation geometry. */
 	static bool IsNavigationRelevant(const UPrimitiveComponent& Component);
+
+	/**
+	 * Most times per second that dirty areas of moved components are processed, in Hz; 0 or less processes them
+	 * at every navigation update. Other changes are processed at the next update.
+	 */
+	UPROPERTY(EditAnywhere, Category = "NavigationSystem", config, meta = (ClampMin = "0.0"))
+	float DirtyAreasUpdateFreq;
 
 protected:
 	/** The navigation data, the main one first. */
@@ -210,28 +226,55 @@ private:
 		EBoundsUpdate Type = EBoundsUpdate::Added;
 	};
 
+	/** What happened to a component that navigation hears of. */
+	enum class EComponentChange : uint8
+	{
+		Edited,
+		Moved,
+		Removed,
+	};
+
 	void InitializeForWorld(UWorld& World);
 	void OnPreWorldFinishDestroy(UWorld* World);
 	ANavigationData* SpawnNavData(const FNavDataConfig& Config);
 	void QueueBoundsUpdate(ANavMeshBoundsVolume* NavVolume, EBoundsUpdate Type);
 	void ApplyBoundsUpdates();
 	void GatherNavigationBounds();
-	void OnComponentChanged(const UActorComponent& Comp);
+	void OnComponentChanged(UActorComponent& Comp, EComponentChange Change);
+	bool IsGeometryCandidate(const UActorComponent& Comp) const;
 	bool OverlapsNavigationBounds(const FBox& Box) const;
+	bool IsDirtyAreasUpdateDue() const;
+	void ProcessDirtyAreas();
 	void RebuildAll();
-	void GatherGeometry(FNavMeshBuildInput& OutGeometry);
+	void GetNavigationBoundsBoxes(TArray<FBox>& OutBoxes) const;
+	void GatherGeometry(FNavMeshBuildInput& OutGeometry, const TArray<FBox>* Boxes, bool bRecordComponents);
+	static FBox ExportComponent(FNavigationGeometryExport& Export, FNavMeshBuildInput& Geometry, UPrimitiveComponent& Component);
 	const ANavigationData* FindNavDataForProps(const FNavAgentProperties& AgentProperties) const;
 	const ANavigationData* ResolveNavData(const ANavigationData* NavData) const;
 
 	TArray<FNavigationBounds> NavigationBounds;
 	TArray<FBoundsUpdateRequest> PendingBoundsUpdates;
 
-	/** The components whose geometry the last build used; compared only, never dereferenced. */
-	TSet<const UActorComponent*> GeometryComponents;
+	/**
+	 * The components whose geometry navigation has taken in, with the box around that geometry then. Entries
+	 * leave when their component is unregistered, so every key is a registered component.
+	 */
+	TMap<const UActorComponent*, FBox> GeometryBounds;
+
+	/** Components changed since dirty areas were last processed; all registered. */
+	TSet<UActorComponent*> PendingComponents;
+
+	/** Areas already known dirty: where unregistered components were. */
+	TArray<FBox> DirtyAreas;
+
+	/** Whether a pending change is other than a move, to be processed at the next update. */
+	bool bDirtyAreasEdited;
+
+	/** Game seconds since dirty areas were last processed. */
+	float TimeSinceDirtyAreasUpdate;
 
 	FDelegateHandle FrameHookHandle;
 	FDelegateHandle WorldCleanupHandle;
 	int32 BuildCount;
-	bool bGeometryDirty;
 	bool bCleanedUp;
 };

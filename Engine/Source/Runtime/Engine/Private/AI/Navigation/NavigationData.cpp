@@ -28,6 +28,10 @@ void ANavigationData::RebuildFromGeometry(const FNavMeshBuildInput&)
 {
 }
 
+void ANavigationData::RebuildDirtyAreas(const TArray<FBox>&, const TArray<FBox>&, FNavigationGeometryGather)
+{
+}
+
 void ANavigationData::ResetNavigation()
 {
 }

@@ -6,13 +6,17 @@
 #include "NavMeshBuildInput.h"
 #include "UObject/UObjectGlobals.h"
 
+#include <cfloat>
+
 // The world's navigation system, its creation and its navigation data. Queries are in NavigationSystemQueries.cpp,
 // bounds, updates and building in NavigationSystemUpdates.cpp.
 
 UNavigationSystem::UNavigationSystem()
-	: MainNavData(nullptr)
+	: DirtyAreasUpdateFreq(10.f)
+	, MainNavData(nullptr)
+	, bDirtyAreasEdited(false)
+	, TimeSinceDirtyAreasUpdate(FLT_MAX)
 	, BuildCount(0)
-	, bGeometryDirty(false)
 	, bCleanedUp(false)
 {
 }
@@ -107,8 +111,10 @@ void UNavigationSystem::CleanUp()
 	}
 	NavigationBounds.Reset();
 	PendingBoundsUpdates.Reset();
-	GeometryComponents.Reset();
-	bGeometryDirty = false;
+	GeometryBounds.Reset();
+	PendingComponents.Reset();
+	DirtyAreas.Reset();
+	bDirtyAreasEdited = false;
 }
 
 ANavigationData* UNavigationSystem::SpawnNavData(const FNavDataConfig& Config)
@@ -162,7 +168,8 @@ ANavigationData* UNavigationSystem::GetNavDataForProps(const FNavAgentProperties
 	}
 	// Built from the bounds and geometry in force; queued changes reach it with the others' at the next update.
 	FNavMeshBuildInput Geometry;
-	GatherGeometry(Geometry);
+	GetNavigationBoundsBoxes(Geometry.Bounds);
+	GatherGeometry(Geometry, nullptr, false);
 	NavData->RebuildFromGeometry(Geometry);
 	return NavData;
 }

@@ -81,21 +81,22 @@ void UNavigationSystem::GatherNavigationBounds()
 	}
 }
 
-void UNavigationSystem::Tick(float)
+void UNavigationSystem::Tick(float DeltaSeconds)
 {
 	if (bCleanedUp)
 	{
 		return;
 	}
-	bool bRebuild = bGeometryDirty;
+	TimeSinceDirtyAreasUpdate += DeltaSeconds;
 	if (PendingBoundsUpdates.Num() > 0)
 	{
 		ApplyBoundsUpdates();
-		bRebuild = true;
-	}
-	if (bRebuild)
-	{
 		RebuildAll();
+		return;
+	}
+	if ((PendingComponents.Num() > 0 || DirtyAreas.Num() > 0) && IsDirtyAreasUpdateDue())
+	{
+		ProcessDirtyAreas();
 	}
 }
 
@@ -111,49 +112,132 @@ void UNavigationSystem::Build()
 
 bool UNavigationSystem::IsNavigationDirty() const
 {
-	return bGeometryDirty || PendingBoundsUpdates.Num() > 0;
+	return PendingComponents.Num() > 0 || DirtyAreas.Num() > 0 || PendingBoundsUpdates.Num() > 0;
+}
+
+bool UNavigationSystem::IsDirtyAreasUpdateDue() const
+{
+	return bDirtyAreasEdited || !(DirtyAreasUpdateFreq > 0.f) || TimeSinceDirtyAreasUpdate >= 1.f / DirtyAreasUpdateFreq;
+}
+
+void UNavigationSystem::ProcessDirtyAreas()
+{
+	// Each pending component dirties where its geometry was when navigation last took it in, and where it is now.
+	FNavMeshBuildInput Scratch;
+	FNavigationGeometryExport ScratchExport(Scratch);
+	for (UActorComponent* Component : PendingComponents)
+	{
+		if (const FBox* Old = GeometryBounds.Find(Component))
+		{
+			DirtyAreas.Add(*Old);
+		}
+		FBox Bounds(ForceInit);
+		if (IsGeometryCandidate(*Component))
+		{
+			Scratch.Vertices.Reset();
+			Scratch.Indices.Reset();
+			Bounds = ExportComponent(ScratchExport, Scratch, *CastChecked<UPrimitiveComponent>(Component));
+		}
+		if (Bounds.IsValid)
+		{
+			DirtyAreas.Add(Bounds);
+			GeometryBounds.Add(Component, Bounds);
+		}
+		else
+		{
+			GeometryBounds.Remove(Component);
+		}
+	}
+	PendingComponents.Reset();
+
+	NavDataSet.RemoveAll([](const ANavigationData* NavData) { return !IsValid(NavData); });
+	TArray<FBox> BoundsBoxes;
+	GetNavigationBoundsBoxes(BoundsBoxes);
+	const auto Gather = [this](const TArray<FBox>* Boxes, FNavMeshBuildInput& OutGeometry) { GatherGeometry(OutGeometry, Boxes, false); };
+	for (ANavigationData* NavData : NavDataSet)
+	{
+		NavData->RebuildDirtyAreas(DirtyAreas, BoundsBoxes, Gather);
+	}
+	DirtyAreas.Reset();
+	bDirtyAreasEdited = false;
+	TimeSinceDirtyAreasUpdate = 0.f;
+	++BuildCount;
 }
 
 void UNavigationSystem::RebuildAll()
 {
 	NavDataSet.RemoveAll([](const ANavigationData* NavData) { return !IsValid(NavData); });
-	GeometryComponents.Reset();
+	GeometryBounds.Reset();
+	PendingComponents.Reset();
+	DirtyAreas.Reset();
+	bDirtyAreasEdited = false;
 	FNavMeshBuildInput Geometry;
-	GatherGeometry(Geometry);
+	GetNavigationBoundsBoxes(Geometry.Bounds);
+	GatherGeometry(Geometry, nullptr, true);
 	for (ANavigationData* NavData : NavDataSet)
 	{
 		NavData->RebuildFromGeometry(Geometry);
 	}
-	bGeometryDirty = false;
 	++BuildCount;
 }
 
-void UNavigationSystem::GatherGeometry(FNavMeshBuildInput& OutGeometry)
+void UNavigationSystem::GetNavigationBoundsBoxes(TArray<FBox>& OutBoxes) const
 {
 	for (const FNavigationBounds& Bounds : NavigationBounds)
 	{
 		if (Bounds.AreaBox.IsValid)
 		{
-			OutGeometry.Bounds.Add(Bounds.AreaBox);
+			OutBoxes.Add(Bounds.AreaBox);
 		}
 	}
-	if (OutGeometry.Bounds.Num() == 0)
+}
+
+void UNavigationSystem::GatherGeometry(FNavMeshBuildInput& OutGeometry, const TArray<FBox>* Boxes, bool bRecordComponents)
+{
+	if (NavigationBounds.Num() == 0 || (Boxes != nullptr && Boxes->Num() == 0))
 	{
 		return;
 	}
+	// One order for every gather, so that a part rebuilt from some of the geometry sees it as a full build does.
 	FNavigationGeometryExport Export(OutGeometry);
 	for (TActorIterator<AActor> It(GetWorld()); It; ++It)
 	{
 		for (UActorComponent* Component : It->GetComponents())
 		{
-			UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component);
-			if (Primitive != nullptr && IsNavigationRelevant(*Primitive) && OverlapsNavigationBounds(Primitive->Bounds.GetBox())
-				&& Export.ExportComponent(*Primitive))
+			if (Boxes != nullptr)
 			{
-				GeometryComponents.Add(Primitive);
+				// Only geometry navigation has taken in can lie in the boxes, where it was taken in.
+				const FBox* Known = GeometryBounds.Find(Component);
+				if (Known != nullptr && Boxes->ContainsByPredicate([Known](const FBox& Box) { return Box.Intersect(*Known); }))
+				{
+					Export.ExportComponent(*CastChecked<UPrimitiveComponent>(Component));
+				}
+				continue;
+			}
+			if (!IsGeometryCandidate(*Component))
+			{
+				continue;
+			}
+			const FBox Bounds = ExportComponent(Export, OutGeometry, *CastChecked<UPrimitiveComponent>(Component));
+			if (bRecordComponents && Bounds.IsValid)
+			{
+				GeometryBounds.Add(Component, Bounds);
 			}
 		}
 	}
+}
+
+FBox UNavigationSystem::ExportComponent(FNavigationGeometryExport& Export, FNavMeshBuildInput& Geometry, UPrimitiveComponent& Component)
+{
+	const int32 FirstVertex = Geometry.Vertices.Num();
+	Export.ExportComponent(Component);
+	return FBox(Geometry.Vertices.GetData() + FirstVertex, Geometry.Vertices.Num() - FirstVertex);
+}
+
+bool UNavigationSystem::IsGeometryCandidate(const UActorComponent& Comp) const
+{
+	const UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(&Comp);
+	return Primitive != nullptr && IsNavigationRelevant(*Primitive) && OverlapsNavigationBounds(Primitive->Bounds.GetBox());
 }
 
 bool UNavigationSystem::OverlapsNavigationBounds(const FBox& Box) const
@@ -181,9 +265,13 @@ void UNavigationSystem::OnComponentRegistered(UActorComponent* Comp)
 
 void UNavigationSystem::OnComponentUnregistered(UActorComponent* Comp)
 {
-	if (Comp != nullptr)
+	if (Comp == nullptr)
 	{
-		UpdateComponentInNavOctree(*Comp);
+		return;
+	}
+	if (UNavigationSystem* NavSys = GetCurrent(Comp->GetWorld()))
+	{
+		NavSys->OnComponentChanged(*Comp, EComponentChange::Removed);
 	}
 }
 
@@ -191,7 +279,15 @@ void UNavigationSystem::UpdateComponentInNavOctree(UActorComponent& Comp)
 {
 	if (UNavigationSystem* NavSys = GetCurrent(Comp.GetWorld()))
 	{
-		NavSys->OnComponentChanged(Comp);
+		NavSys->OnComponentChanged(Comp, EComponentChange::Edited);
+	}
+}
+
+void UNavigationSystem::OnComponentMoved(UActorComponent& Comp)
+{
+	if (UNavigationSystem* NavSys = GetCurrent(Comp.GetWorld()))
+	{
+		NavSys->OnComponentChanged(Comp, EComponentChange::Moved);
 	}
 }
 
@@ -203,21 +299,32 @@ void UNavigationSystem::UpdateActorAndComponentsInNavOctree(AActor& Actor)
 	}
 }
 
-void UNavigationSystem::OnComponentChanged(const UActorComponent& Comp)
+void UNavigationSystem::OnComponentChanged(UActorComponent& Comp, EComponentChange Change)
 {
-	if (bGeometryDirty || bCleanedUp)
+	if (bCleanedUp)
 	{
 		return;
 	}
-	// Geometry the last build used changed or went; or relevant geometry changed inside the bounds.
-	if (GeometryComponents.Contains(&Comp))
+	if (Change == EComponentChange::Removed)
 	{
-		bGeometryDirty = true;
+		// Gone for good: its old place is dirty now, and nothing is read from it later.
+		PendingComponents.Remove(&Comp);
+		if (const FBox* Old = GeometryBounds.Find(&Comp))
+		{
+			DirtyAreas.Add(*Old);
+			GeometryBounds.Remove(&Comp);
+			bDirtyAreasEdited = true;
+		}
 		return;
 	}
-	const UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(&Comp);
-	if (Primitive != nullptr && IsNavigationRelevant(*Primitive) && OverlapsNavigationBounds(Primitive->Bounds.GetBox()))
+	// Geometry navigation has, or relevant geometry inside the bounds, changed.
+	if (!GeometryBounds.Contains(&Comp) && !IsGeometryCandidate(Comp))
 	{
-		bGeometryDirty = true;
+		return;
+	}
+	PendingComponents.Add(&Comp);
+	if (Change == EComponentChange::Edited)
+	{
+		bDirtyAreasEdited = true;
 	}
 }

@@ -7,28 +7,34 @@
 namespace
 {
 	// Queries are answered inside the world's extent, in cm: farther points (the invalid location among them)
-	// are never on navigation, and larger extents search the whole world.
+	// are never on navigation.
 	constexpr float HalfWorldMax = 1048576.f;
 
 	bool IsInsideWorld(const FVector& Point)
 	{
 		return FMath::Abs(Point.X) <= HalfWorldMax && FMath::Abs(Point.Y) <= HalfWorldMax && FMath::Abs(Point.Z) <= HalfWorldMax;
 	}
-
-	FVector ClampExtentToWorld(const FVector& Extent)
-	{
-		return FVector(FMath::Clamp(Extent.X, 0.f, HalfWorldMax), FMath::Clamp(Extent.Y, 0.f, HalfWorldMax),
-			FMath::Clamp(Extent.Z, 0.f, HalfWorldMax));
-	}
 }
 
 ARecastNavMesh::ARecastNavMesh()
 	: AgentMaxSlope(44.f)
+	, TileSizeInCells(FNavMeshBuildInput::DefaultTileSizeInCells)
 	, NavMesh(MakeUnique<FRecastNavMesh>())
 {
 }
 
 ARecastNavMesh::~ARecastNavMesh() = default;
+
+void ARecastNavMesh::MakeBuildSettings(const TArray<FBox>& Bounds, FNavMeshBuildInput& OutInput) const
+{
+	OutInput.Bounds = Bounds;
+	OutInput.Agent.Radius = NavDataConfig.AgentRadius;
+	OutInput.Agent.Height = NavDataConfig.AgentHeight;
+	OutInput.Agent.MaxStepHeight = NavDataConfig.GetStepHeight();
+	OutInput.Agent.MaxSlope = AgentMaxSlope;
+	OutInput.Agent.DefaultQueryExtent = NavDataConfig.DefaultQueryExtent;
+	OutInput.TileSizeInCells = TileSizeInCells;
+}
 
 void ARecastNavMesh::RebuildFromGeometry(const FNavMeshBuildInput& Geometry)
 {
@@ -38,12 +44,35 @@ void ARecastNavMesh::RebuildFromGeometry(const FNavMeshBuildInput& Geometry)
 		return;
 	}
 	FNavMeshBuildInput Input = Geometry;
-	Input.Agent.Radius = NavDataConfig.AgentRadius;
-	Input.Agent.Height = NavDataConfig.AgentHeight;
-	Input.Agent.MaxStepHeight = NavDataConfig.GetStepHeight();
-	Input.Agent.MaxSlope = AgentMaxSlope;
-	Input.Agent.DefaultQueryExtent = NavDataConfig.DefaultQueryExtent;
+	MakeBuildSettings(Geometry.Bounds, Input);
 	NavMesh->Build(Input);
+}
+
+void ARecastNavMesh::RebuildDirtyAreas(const TArray<FBox>& DirtyAreas, const TArray<FBox>& NavigationBounds,
+	FNavigationGeometryGather Gather)
+{
+	if (!(NavDataConfig.AgentRadius > 0.f && NavDataConfig.AgentHeight > 0.f))
+	{
+		NavMesh->Reset();
+		return;
+	}
+	FNavMeshBuildInput Input;
+	MakeBuildSettings(NavigationBounds, Input);
+	if (!NavMesh->IsBuiltFor(Input))
+	{
+		// Settings changed since the last build (or it made no mesh): every tile is out of date.
+		Gather(nullptr, Input);
+		NavMesh->Build(Input);
+		return;
+	}
+	TArray<FBox> TileBoxes;
+	NavMesh->GetTileBuildBoxes(DirtyAreas, TileBoxes);
+	if (TileBoxes.Num() == 0)
+	{
+		return;
+	}
+	Gather(&TileBoxes, Input);
+	NavMesh->RebuildTiles(Input, DirtyAreas);
 }
 
 void ARecastNavMesh::ResetNavigation()
@@ -61,6 +90,11 @@ int32 ARecastNavMesh::GetNavMeshPolyCount() const
 	return NavMesh->GetPolyCount();
 }
 
+int32 ARecastNavMesh::GetNavMeshTileCount() const
+{
+	return NavMesh->GetTileCount();
+}
+
 bool ARecastNavMesh::ProjectPoint(const FVector& Point, FNavLocation& OutLocation, const FVector& Extent, FSharedConstNavQueryFilter,
 	const UObject*) const
 {
@@ -70,7 +104,7 @@ bool ARecastNavMesh::ProjectPoint(const FVector& Point, FNavLocation& OutLocatio
 	}
 	FVector Location;
 	uint64 PolyRef = INVALID_NAVNODEREF;
-	if (!NavMesh->ProjectPoint(Point, Location, PolyRef, ClampExtentToWorld(Extent)))
+	if (!NavMesh->ProjectPoint(Point, Location, PolyRef, Extent))
 	{
 		return false;
 	}
