@@ -47,6 +47,13 @@ namespace
 		return PaperTestMeshes::MakeBox(GetTransientPackage(), HalfExtent);
 	}
 
+	/** A tool's mesh as content sets it up: a small carried thing leaves the navigation mesh alone. */
+	void SetToolMesh(FScriptClassBuilder& Builder, const FVector& HalfExtent)
+	{
+		verify(Builder.SetSubobjectDefault(TEXT("STATIC_MESH"), TEXT("StaticMesh"), Box(HalfExtent)));
+		verify(Builder.SetSubobjectDefault(TEXT("STATIC_MESH"), TEXT("bCanEverAffectNavigation"), false));
+	}
+
 	/** A tool whose trace arrow points straight down from the bottom of its upright mesh. */
 	void PointTipDown(FScriptClassBuilder& Builder, float HalfLength)
 	{
@@ -81,7 +88,7 @@ namespace
 			FScriptClassBuilder Builder(TEXT("BP_DemoPencil"), APencil::StaticClass());
 			Builder.SetDefault(TEXT("StrokeClass"), LineClass());
 			Builder.SetDefault(TEXT("SelectedColor"), FLinearColor(0.1f, 0.1f, 0.6f, 1.f));
-			Builder.SetSubobjectDefault(TEXT("STATIC_MESH"), TEXT("StaticMesh"), Box(FVector(0.6f, 0.6f, PencilHalfLength)));
+			SetToolMesh(Builder, FVector(0.6f, 0.6f, PencilHalfLength));
 			PointTipDown(Builder, PencilHalfLength);
 			return static_cast<UClass*>(Builder.Build());
 		}();
@@ -106,7 +113,7 @@ namespace
 		{
 			FScriptClassBuilder Builder(TEXT("BP_DemoGlueTube"), AGlue::StaticClass());
 			Builder.SetDefault(TEXT("BlopClass"), BlobClass());
-			Builder.SetSubobjectDefault(TEXT("STATIC_MESH"), TEXT("StaticMesh"), Box(FVector(1.5f, 1.5f, TubeHalfLength)));
+			SetToolMesh(Builder, FVector(1.5f, 1.5f, TubeHalfLength));
 			PointTipDown(Builder, TubeHalfLength);
 			return static_cast<UClass*>(Builder.Build());
 		}();
@@ -119,7 +126,7 @@ namespace
 		{
 			FScriptClassBuilder Builder(TEXT("BP_DemoEraser"), AEraser::StaticClass());
 			Builder.SetDefault(TEXT("TraceChannel"), TEnumAsByte<ECollisionChannel>(FDemoRoom::PuzzleChannel));
-			Builder.SetSubobjectDefault(TEXT("STATIC_MESH"), TEXT("StaticMesh"), Box(FVector(4.f, 3.f, EraserHalfHeight)));
+			SetToolMesh(Builder, FVector(4.f, 3.f, EraserHalfHeight));
 			Builder.Implement(TEXT("ReceiveBeginPlay"), [](FScriptFrame& Frame)
 			{
 				// The felt: a box just under the eraser's bottom face (swept at half its extent), clear of its own mesh.
@@ -138,7 +145,7 @@ namespace
 		static UClass* const Class = []
 		{
 			FScriptClassBuilder Builder(TEXT("BP_DemoScissors"), AScissors::StaticClass());
-			Builder.SetSubobjectDefault(TEXT("STATIC_MESH"), TEXT("StaticMesh"), Box(FVector(6.f, 2.f, 1.f)));
+			SetToolMesh(Builder, FVector(6.f, 2.f, 1.f));
 			return static_cast<UClass*>(Builder.Build());
 		}();
 		return Class;
