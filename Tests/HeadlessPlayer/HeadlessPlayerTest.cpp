@@ -159,6 +159,10 @@ TEST(HeadlessPlayer, QuietPrintsTheSummaryAndTheMapNamesEveryPaperObject)
 		EXPECT_NE(Svg.find(std::string("data-name=\"") + Paper + "\""), std::string::npos) << Paper;
 	}
 	EXPECT_NE(Svg.find("data-name=\"TeleportPath\""), std::string::npos);
+	EXPECT_NE(Svg.find("data-name=\"PencilScrap\""), std::string::npos) << "the pencil scrap's track";
+	const size_t NavMesh = Svg.find("<g class=\"navmesh\"");
+	ASSERT_NE(NavMesh, std::string::npos);
+	EXPECT_EQ(Svg.compare(Svg.find('>', NavMesh) + 1, 7, "\n<rect "), 0) << "the navigation mesh has cells";
 }
 
 TEST(HeadlessPlayer, BadOptionsExitNonZeroWithAMessage)
@@ -191,6 +195,10 @@ TEST(HeadlessPlayer, BadOptionsExitNonZeroWithAMessage)
 	const FRun Unwritable = RunPlayer("--quiet --seconds 1 --map /nonexistent/dir/map.svg", true);
 	EXPECT_NE(Unwritable.ExitCode, 0);
 	EXPECT_NE(Unwritable.Output.find("cannot write the map"), std::string::npos);
+	// Too short a run is no success either.
+	const FRun Short = RunPlayer("--quiet --seconds 2 --map '" + MapPath("short.svg") + "'", true);
+	EXPECT_EQ(Short.ExitCode, 3);
+	EXPECT_NE(Short.Output.find("the demo ended before the player was done"), std::string::npos) << Short.Output;
 }
 
 TEST(HeadlessPlayer, RegistryPrintsWhatTheModuleRegisters)

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "CoreMinimal.h"
-#include "InputCoreTypes.h"
 
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <vector>
 
 class AActor;

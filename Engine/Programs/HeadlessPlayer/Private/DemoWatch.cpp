@@ -15,6 +15,8 @@
 #include "DrawingLevel.h"
 #include "EngineUtils.h"
 
+#include <string>
+
 namespace
 {
 	std::string NameOf(const AActor* Actor)

@@ -2,9 +2,6 @@
 
 #include "CoreMinimal.h"
 
-#include <string>
-#include <vector>
-
 class AActor;
 class AGlueBlop;
 class AStroke;

@@ -120,6 +120,8 @@ namespace
 			}
 			if (Watch.DoneFrame < 0 || !Player.IsDone() || Player.HasGivenUp())
 			{
+				std::fprintf(stderr, "QuillmoorPlayer: the demo ended before the player was done (%s: %s)\n",
+					Player.HasGivenUp() ? "gave up at" : "still at", Player.GetStepName());
 				Result = Result != 0 ? Result : 3;
 			}
 		}
