@@ -17,6 +17,12 @@ namespace
 	/** Navigable cells are sampled on a grid of this size, cm. */
 	constexpr float Cell = 20.f;
 
+	/** The map's y of a world Y: south is down; zero stays zero rather than minus zero. */
+	float MapY(float Y)
+	{
+		return Y == 0.f ? 0.f : -Y;
+	}
+
 	std::string Escape(const FString& Text)
 	{
 		std::string Out;
@@ -43,7 +49,7 @@ namespace
 		std::fprintf(File, "<polyline class=\"track\" data-name=\"%s\" fill=\"none\" stroke=\"%s\" stroke-width=\"%.1f\" points=\"", Name, Colour, Width);
 		for (const FVector& Point : Points)
 		{
-			std::fprintf(File, "%.1f,%.1f ", Point.X, -Point.Y);
+			std::fprintf(File, "%.1f,%.1f ", Point.X, MapY(Point.Y));
 		}
 		std::fprintf(File, "\"/>\n");
 	}
@@ -90,7 +96,7 @@ bool WriteRoomMap(const std::string& FileName, const FDemoRoom& Room, const FDem
 			}
 			else if (!bNavigable && bInRun)
 			{
-				std::fprintf(File, "<rect x=\"%.0f\" y=\"%.0f\" width=\"%.0f\" height=\"%.0f\"/>\n", RunStart, -(Y + Cell), X - RunStart, Cell);
+				std::fprintf(File, "<rect x=\"%.0f\" y=\"%.0f\" width=\"%.0f\" height=\"%.0f\"/>\n", RunStart, MapY(Y + Cell), X - RunStart, Cell);
 				bInRun = false;
 			}
 		}
