@@ -123,6 +123,12 @@ void FDemoPlayer::Act()
 	while (CurrentStep < Steps.size())
 	{
 		FStep& Step = Steps[CurrentStep];
+		if (!bStepStarted && Step.Skip && Step.Skip())
+		{
+			++StepsDone;
+			++CurrentStep;
+			continue;
+		}
 		if (!bStepStarted)
 		{
 			bStepStarted = true;
@@ -262,11 +268,10 @@ void FDemoPlayer::AddMoveTool(const char* Name, std::function<FVector()> Goal)
 	} });
 }
 
-void FDemoPlayer::AddStroke(const char* Name, std::function<FVector()> From, std::function<FVector()> To, float Speed,
-	std::function<bool()> bStopEarly)
+void FDemoPlayer::AddStroke(const char* Name, std::function<FVector()> From, std::function<FVector()> To, float Speed)
 {
 	// Trigger held, the tool's working point goes from From to To at Speed, lingers, and the trigger is let go.
-	Steps.push_back({ Name, 12.f, [this, From, To, Speed, bStopEarly]
+	Steps.push_back({ Name, 12.f, [this, From, To, Speed]
 	{
 		if (StepFrame == 0)
 		{
@@ -280,8 +285,7 @@ void FDemoPlayer::AddStroke(const char* Name, std::function<FVector()> From, std
 		const float Clamped = FMath::Min(Along, Length);
 		const FVector Point = Length > 0.f ? Start + (End - Start) * (Clamped / Length) : End;
 		MoveHandToward(Right, Point + ToolOffset, Speed * 4.f);
-		const bool bEarly = bStopEarly && bStopEarly();
-		if (!bEarly && Along < Length + 30.f * Speed)
+		if (Along < Length + 30.f * Speed)
 		{
 			return false;
 		}
@@ -332,6 +336,11 @@ void FDemoPlayer::AddDrop(const char* Name)
 	} });
 }
 
+void FDemoPlayer::SkipLastWhen(std::function<bool()> Skip)
+{
+	Steps.back().Skip = std::move(Skip);
+}
+
 void FDemoPlayer::AddSteps()
 {
 	FDemoRoom* R = &Room;
@@ -347,7 +356,18 @@ void FDemoPlayer::AddSteps()
 	auto RowFrom = [R, SheetTop, Hover] { return FVector(R->SampleRowStart.X, R->SampleRowStart.Y - 12.f, SheetTop + Hover); };
 	auto RowTo = [R, SheetTop, Hover] { return FVector(R->SampleRowEnd.X, R->SampleRowEnd.Y + 12.f, SheetTop + Hover); };
 	AddMoveTool("holds the pencil over the puzzle", RowFrom);
-	AddStroke("draws a line across the puzzle", RowFrom, RowTo, DrawSpeed, [R] { return R->Detector->IsDone(); });
+	AddStroke("draws a line across the puzzle", RowFrom, RowTo, DrawSpeed);
+	// Until the detector says done: once more, a little lower and slower.
+	auto Solved = [R] { return R->Detector->IsDone(); };
+	auto LowFrom = [RowFrom] { return RowFrom() - FVector(0.f, 0.f, 2.f); };
+	auto LowTo = [RowTo] { return RowTo() - FVector(0.f, 0.f, 2.f); };
+	for (int32 Pass = 0; Pass < 2; ++Pass)
+	{
+		AddMoveTool("holds the pencil over the puzzle again", LowFrom);
+		SkipLastWhen(Solved);
+		AddStroke("draws the line once more", LowFrom, LowTo, DrawSpeed * 0.5f);
+		SkipLastWhen(Solved);
+	}
 
 	// A doodle on the lower sheet, to be erased later.
 	const FVector Lower = TopOf(Room.LowerSheet);

@@ -58,6 +58,8 @@ private:
 		float TimeLimit;
 		/** Runs once a frame; answers whether the step is done. */
 		std::function<bool()> Act;
+		/** When set and true as the step comes up, the step is passed over. */
+		std::function<bool()> Skip = nullptr;
 	};
 
 	struct FHandState
@@ -74,10 +76,11 @@ private:
 	void AddTeleport(const char* Name, std::function<FVector()> Target, bool bLeft);
 	void AddTake(const char* Name, std::function<AActor*()> Tool, std::function<FVector()> Handle);
 	void AddMoveTool(const char* Name, std::function<FVector()> Goal);
-	void AddStroke(const char* Name, std::function<FVector()> From, std::function<FVector()> To, float Speed,
-		std::function<bool()> bStopEarly = nullptr);
+	void AddStroke(const char* Name, std::function<FVector()> From, std::function<FVector()> To, float Speed);
 	void AddPress(const char* Name, float Seconds);
 	void AddDrop(const char* Name);
+	/** Makes the step added last one that is passed over while Skip holds. */
+	void SkipLastWhen(std::function<bool()> Skip);
 
 	/** Moves a hand toward a world location by at most Speed cm this frame; true when it is there. */
 	bool MoveHandToward(FHandState& Hand, const FVector& World, float Speed);
