@@ -158,6 +158,34 @@ namespace
 			FScriptClassBuilder Builder(TEXT("BP_DemoPencilScrap"), AToolScrap::StaticClass());
 			Builder.SetDefault(TEXT("ToolClass"), TSubclassOf<ATool>(PencilClass()));
 			Builder.SetDefault(TEXT("bActiveByDefault"), true);
+			verify(Builder.SetSubobjectDefault(TEXT("MAIN_MESH"), TEXT("bCanEverAffectNavigation"), false));
+			return static_cast<UClass*>(Builder.Build());
+		}();
+		return Class;
+	}
+
+	/** The hands: things that move with the player leave the navigation mesh alone. */
+	UClass* HandClass()
+	{
+		static UClass* const Class = []
+		{
+			FScriptClassBuilder Builder(TEXT("BP_DemoHand"), ANativeMotionController::StaticClass());
+			for (const TCHAR* Component : { TEXT("MOTION"), TEXT("HANDMESH_SKEL"), TEXT("ARCDIRECTION"), TEXT("ARCSPLINE"), TEXT("GRABCOLLISION"),
+					 TEXT("REMOTEGRABCOLLISION"), TEXT("ARCENDPOINT"), TEXT("TELEPORTCYLINDER"), TEXT("RING"), TEXT("ARROW"), TEXT("ROOMSCALEMESH") })
+			{
+				verify(Builder.SetSubobjectDefault(Component, TEXT("bCanEverAffectNavigation"), false));
+			}
+			return static_cast<UClass*>(Builder.Build());
+		}();
+		return Class;
+	}
+
+	UClass* WandererClass()
+	{
+		static UClass* const Class = []
+		{
+			FScriptClassBuilder Builder(TEXT("BP_DemoWanderer"), AGenericScrap::StaticClass());
+			verify(Builder.SetSubobjectDefault(TEXT("MAIN_MESH"), TEXT("bCanEverAffectNavigation"), false));
 			return static_cast<UClass*>(Builder.Build());
 		}();
 		return Class;
@@ -168,7 +196,7 @@ namespace
 		static UClass* const Class = []
 		{
 			FScriptClassBuilder Builder(TEXT("BP_DemoPawn"), APaperPawn::StaticClass());
-			Builder.SetDefault(TEXT("MotionControllerClass"), TSubclassOf<ANativeMotionController>(ANativeMotionController::StaticClass()));
+			Builder.SetDefault(TEXT("MotionControllerClass"), TSubclassOf<ANativeMotionController>(HandClass()));
 			return static_cast<UClass*>(Builder.Build());
 		}();
 		return Class;
@@ -255,7 +283,7 @@ void FDemoRoom::Build(FTestWorld& Level)
 	PencilScrap = SpawnNamed<AToolScrap>(Level, PencilScrapClass(), TEXT("PencilScrap"), FVector(150.f, 60.f, 120.f));
 
 	// The room's life: a scrap that wanders, a walker that follows lines on the puzzle sheet, a plant.
-	Wanderer = SpawnNamed<AGenericScrap>(Level, AGenericScrap::StaticClass(), TEXT("Wanderer"), FVector(-150.f, -150.f, 80.f));
+	Wanderer = SpawnNamed<AGenericScrap>(Level, WandererClass(), TEXT("Wanderer"), FVector(-150.f, -150.f, 80.f));
 	StrokeWalker = SpawnNamed<AActor>(Level, AActor::StaticClass(), TEXT("StrokeWalker"), PuzzleCenter + FVector(-20.f, -35.f, 2.f));
 	USceneComponent* WalkerRoot = NewObject<USceneComponent>(StrokeWalker, TEXT("Root"));
 	StrokeWalker->SetRootComponent(WalkerRoot);
