@@ -146,6 +146,46 @@ void FDemoWatch::Observe(int32 Frame)
 		}
 	}
 
+	// Paper objects: a cut takes one away and brings its pieces in the same frame.
+	TArray<FString> Gone;
+	for (int32 Index = Papers.Num() - 1; Index >= 0; --Index)
+	{
+		if (!IsValid(Papers[Index].Key))
+		{
+			Gone.Insert(Papers[Index].Value, 0);
+			Papers.RemoveAt(Index);
+		}
+	}
+	TArray<FString> Pieces;
+	for (TActorIterator<APaperActor> It(Room.Pawn->GetWorld()); It; ++It)
+	{
+		APaperActor* Paper = *It;
+		if (IsValid(Paper) && !Papers.ContainsByPredicate([Paper](const TPair<APaperActor*, FString>& Known) { return Known.Key == Paper; }))
+		{
+			Papers.Add(TPair<APaperActor*, FString>(Paper, Paper->GetName()));
+			if (Frame > 1)
+			{
+				Pieces.Add(Paper->GetName());
+			}
+		}
+	}
+	if (Gone.Num() == 1 && Pieces.Num() == 2)
+	{
+		++Cuts;
+		Log.Event("cut: %s into %s and %s", *Gone[0], *Pieces[0], *Pieces[1]);
+	}
+	else
+	{
+		for (const FString& Name : Gone)
+		{
+			Log.Event("paper object gone: %s", *Name);
+		}
+		for (const FString& Name : Pieces)
+		{
+			Log.Event("paper object appears: %s", *Name);
+		}
+	}
+
 	// The detector.
 	if (Room.Detector->IsDone() != bDone)
 	{

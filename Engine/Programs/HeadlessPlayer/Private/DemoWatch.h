@@ -4,6 +4,7 @@
 
 class AActor;
 class AGlueBlop;
+class APaperActor;
 class AStroke;
 class FDemoLog;
 struct FDemoRoom;
@@ -26,6 +27,7 @@ public:
 	int32 StrokesErased = 0;
 	int32 Glued = 0;
 	int32 Fetches = 0;
+	int32 Cuts = 0;
 	int32 DoneFrame = -1;
 	FString PanelLines;
 	/** Every line the panel has shown, in the order first shown. */
@@ -55,5 +57,7 @@ private:
 	bool bScrapFetching = false;
 	TArray<FStrokeState> Strokes;
 	TArray<AGlueBlop*> Blobs;
+	/** The paper objects in the room and their names, as of the last frame. */
+	TArray<TPair<APaperActor*, FString>> Papers;
 	TArray<bool> BlobGlued;
 };

@@ -107,6 +107,7 @@ namespace
 			Log.Summary("  panel showed         %s", Shown.IsEmpty() ? "nothing" : *Shown);
 			Log.Summary("  panel at the end     %s", Watch.PanelLines.IsEmpty() ? "(empty)" : *Watch.PanelLines);
 			Log.Summary("  glued pairs          %d", Watch.Glued);
+			Log.Summary("  cuts                 %d", Watch.Cuts);
 			Log.Summary("  scrap fetches        %d", Watch.Fetches);
 			Log.Summary("  events               %d", Log.GetEventCount());
 			if (bMapWritten)
