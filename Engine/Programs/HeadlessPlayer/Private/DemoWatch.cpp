@@ -204,6 +204,7 @@ void FDemoWatch::Observe(int32 Frame)
 		{
 			Blobs.Add(*It);
 			BlobGlued.Add(false);
+			BlobPairs.Add(FString());
 			Log.Event("glue blob %s on %s", NameOf(*It).c_str(), NameOf(It->GetOwner()).c_str());
 		}
 	}
@@ -211,16 +212,23 @@ void FDemoWatch::Observe(int32 Frame)
 	{
 		AGlueBlop* Blob = Blobs[Index];
 		const bool bGluedNow = IsValid(Blob) && Blob->ActorOne != nullptr && Blob->ActorTwo != nullptr;
+		const FString Pair = bGluedNow ? Blob->ActorOne->GetName() + TEXT(" and ") + Blob->ActorTwo->GetName() : FString();
 		if (bGluedNow && !BlobGlued[Index])
 		{
 			++Glued;
 			Log.Event("glue: %s glued to %s%s", NameOf(Blob->ActorOne).c_str(), NameOf(Blob->ActorTwo).c_str(),
 				Blob->IsConstrained() ? " (constrained)" : "");
 		}
+		else if (bGluedNow && Pair != BlobPairs[Index])
+		{
+			// A cut hands the blob to the piece on its side.
+			Log.Event("glue: %s now holds %s", NameOf(Blob).c_str(), *Pair);
+		}
 		else if (!bGluedNow && BlobGlued[Index])
 		{
 			Log.Event("glue: %s torn apart", NameOf(Blob).c_str());
 		}
+		BlobPairs[Index] = Pair;
 		BlobGlued[Index] = bGluedNow;
 	}
 

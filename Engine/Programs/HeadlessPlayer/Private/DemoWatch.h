@@ -60,4 +60,6 @@ private:
 	/** The paper objects in the room and their names, as of the last frame. */
 	TArray<TPair<APaperActor*, FString>> Papers;
 	TArray<bool> BlobGlued;
+	/** The pair each blob holds, as last told. */
+	TArray<FString> BlobPairs;
 };
