@@ -154,9 +154,29 @@ TEST(HeadlessPlayer, QuietPrintsTheSummaryAndTheMapNamesEveryPaperObject)
 		}
 	}
 	EXPECT_TRUE(Open.empty());
-	for (const char* Paper : { "PuzzleSheet", "LowerSheet", "UpperSheet", "GlueTube", "Eraser", "Scissors", "Plant", "BP_DemoPencil_0" })
+	// Every paper object of the room is named, a cut one by its pieces instead.
+	std::vector<std::string> Papers = { "PuzzleSheet", "LowerSheet", "UpperSheet", "GlueTube", "Eraser", "Scissors", "Plant", "BP_DemoPencil_0" };
+	const FRun Log = RunPlayer("--map '" + MapPath("quiet-log.svg") + "'");
+	std::istringstream Lines(Log.Output);
+	std::string Line;
+	while (std::getline(Lines, Line))
 	{
-		EXPECT_NE(Svg.find(std::string("data-name=\"") + Paper + "\""), std::string::npos) << Paper;
+		const size_t Cut = Line.find("cut: ");
+		const size_t Into = Line.find(" into ");
+		const size_t And = Line.find(" and ", Into == std::string::npos ? 0 : Into);
+		if (Cut == std::string::npos || Into == std::string::npos || And == std::string::npos)
+		{
+			continue;
+		}
+		const std::string Whole = Line.substr(Cut + 5, Into - Cut - 5);
+		std::erase(Papers, Whole);
+		EXPECT_EQ(Svg.find("data-name=\"" + Whole + "\""), std::string::npos) << Whole << " was cut";
+		Papers.push_back(Line.substr(Into + 6, And - Into - 6));
+		Papers.push_back(Line.substr(And + 5));
+	}
+	for (const std::string& Paper : Papers)
+	{
+		EXPECT_NE(Svg.find("data-name=\"" + Paper + "\""), std::string::npos) << Paper;
 	}
 	EXPECT_NE(Svg.find("data-name=\"TeleportPath\""), std::string::npos);
 	EXPECT_NE(Svg.find("data-name=\"PencilScrap\""), std::string::npos) << "the pencil scrap's track";
