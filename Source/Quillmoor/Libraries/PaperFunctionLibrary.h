@@ -6,9 +6,13 @@
 #include "PaperFunctionLibrary.generated.h"
 
 class AActor;
+class AGlueBlop;
 class ANavMeshBoundsVolume;
 class APaperActor;
+class AProceduralPaperActor;
+class AScissors;
 class AStaticPaperActor;
+class AStroke;
 class FColorVertexBuffer;
 class FPositionVertexBuffer;
 class FStaticMeshVertexBuffer;
@@ -19,6 +23,7 @@ class UProceduralMeshComponent;
 class UStaticMesh;
 class UStaticMeshComponent;
 struct FKConvexElem;
+struct FPaperDelayedCut;
 struct FProcMeshSection;
 struct FProcMeshTangent;
 struct FProcMeshVertex;
@@ -94,6 +99,42 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Paper|Vertex Colors")
 	static void SetInstancedVertexColors(UStaticMeshComponent* Component, TArray<FColor> Colors);
 
+	/**
+	 * Cuts a procedural paper object along a world-space plane: it keeps what lies in front, a new procedural piece
+	 * (OutBack) takes what lies behind, with the strokes, glue blobs and anchor points on that side. OutBack is null
+	 * when the plane missed. Raises no event.
+	 */
+	UFUNCTION(BlueprintCallable, Category = "Paper|Cut")
+	static void SliceProceduralPaperActor(AProceduralPaperActor* PaperActor, FVector PlanePosition, FVector PlaneNormal,
+		AProceduralPaperActor*& OutBack, bool bCreateCap, UMaterialInterface* CapMaterial);
+
+	/**
+	 * Replaces a static paper object by two procedural pieces cut along a world-space plane, handing each its
+	 * strokes, glue blobs and anchor points. When the plane misses, OutFront is a whole copy holding everything and
+	 * OutBack is null. Neither raises the cut event nor destroys the object.
+	 */
+	UFUNCTION(BlueprintCallable, Category = "Paper|Cut")
+	static void SliceStaticPaperActor(AStaticPaperActor* PaperActor, FVector PlanePosition, FVector PlaneNormal,
+		AProceduralPaperActor*& OutFront, AProceduralPaperActor*& OutBack, bool bCreateCap, UMaterialInterface* CapMaterial);
+
+	/**
+	 * The cut of a static paper object spread over the next two frames: the pieces are made now, hidden and without
+	 * collision, and the object becomes untouchable; the next frame slices, the one after hands over strokes, glue
+	 * and anchors, raises the object's cut event, destroys it and shows the pieces.
+	 */
+	UFUNCTION(BlueprintCallable, Category = "Paper|Cut")
+	static void SliceStaticPaperActorDelayed(AScissors* Scissors, AStaticPaperActor* PaperActor, FVector PlanePosition,
+		FVector PlaneNormal, AProceduralPaperActor*& OutFront, AProceduralPaperActor*& OutBack, bool bCreateCap,
+		UMaterialInterface* CapMaterial);
+
+	/**
+	 * Splits a stroke along a world-space plane: the stroke keeps its points in front (or on the plane), a new
+	 * stroke of its class, colour and settings (OutBack) takes those behind with its mesh. OutBack is null when the
+	 * plane missed or the stroke has no points.
+	 */
+	UFUNCTION(BlueprintCallable, Category = "Paper|Cut")
+	static void SliceStrokeActor(AStroke* Stroke, const FVector& PlanePosition, const FVector& PlaneNormal, AStroke*& OutBack);
+
 	/** Gives its world's navigation the volume's bounds as they are now, at the next navigation update. */
 	UFUNCTION(BlueprintCallable, Category = "Paper|Navigation")
 	void UpdateNavmeshVolume(ANavMeshBoundsVolume* Volume);
@@ -147,6 +188,32 @@ public:
 		TArray<FProcMeshTangent>& Tangents);
 
 private:
+	/**
+	 * Hands the cut object's strokes (split by the plane), glue blobs and anchor points to the piece on their side,
+	 * makes a piece without anchors dynamic and gives both pieces the object's navigation and cut collision
+	 * settings. Without a back piece (a plane that missed) everything goes whole to the front piece.
+	 */
+	static void FinishPaperSlice(APaperActor* CutObject, AProceduralPaperActor* Front, AProceduralPaperActor* Back,
+		const FVector& PlanePosition, const FVector& PlaneNormal);
+
+	/**
+	 * Moves a glue blob from the cut object to a piece: its attachment, the constraint's component, its record of
+	 * glued components and the glue connection. An armed blob stuck on the cut object is stuck on the piece after.
+	 */
+	static void MoveGlueToHalf(AGlueBlop* Blop, APaperActor* CutObject, APaperActor* Half);
+
+	/** First deferred step of a delayed cut: slices the front piece's mesh into the back piece. */
+	static void RunDelayedSlice(const FPaperDelayedCut& Cut);
+
+	/** Second deferred step of a delayed cut: hands over strokes, glue and anchors. */
+	static void RunDelayedFinish(const FPaperDelayedCut& Cut);
+
+	/** Raises the cut event, destroys the cut object and shows the pieces. */
+	static void CompleteDelayedCut(const FPaperDelayedCut& Cut);
+
+	/** Ends a delayed cut whose object or pieces were destroyed meanwhile: the pieces go, the object stays as it was. */
+	static void AbandonDelayedCut(const FPaperDelayedCut& Cut);
+
 	/**
 	 * Closes the cross-sections that the cut segments make with caps: added to CapSection (the front's last section)
 	 * facing against the plane's normal, and as a new back section in CapMaterial facing along it. False, changing

@@ -68,6 +68,10 @@ TEST(PaperFunctionLibrary, FunctionsAreRegisteredInTheirTableOrder)
 		{ TEXT("RemoveNaveshVolumeFromWorld"), false },
 		{ TEXT("ReplaceInstancedVertexColors"), true },
 		{ TEXT("SetInstancedVertexColors"), true },
+		{ TEXT("SliceProceduralPaperActor"), true },
+		{ TEXT("SliceStaticPaperActor"), true },
+		{ TEXT("SliceStaticPaperActorDelayed"), true },
+		{ TEXT("SliceStrokeActor"), true },
 		{ TEXT("UpdateNavmeshVolume"), false },
 	};
 	TArray<FString> Registered;

@@ -176,6 +176,11 @@ TArray<FVector> APaperActor::GetAnchorPoints()
 	return AnchorPoints;
 }
 
+void APaperActor::SetAnchorPoints(const TArray<FVector>& InAnchorPoints)
+{
+	AnchorPoints = InAnchorPoints;
+}
+
 int32 APaperActor::GetCutCapMaterialIndex() const
 {
 	return CutCapMaterialIndex;

@@ -138,6 +138,9 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Paper|Cut")
 	TArray<FVector> GetAnchorPoints();
 
+	/** Replaces the anchor points, given in the object's own space. */
+	void SetAnchorPoints(const TArray<FVector>& InAnchorPoints);
+
 	/** Material slot whose material the cut's cap faces get. */
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Paper|Cut")
 	int32 GetCutCapMaterialIndex() const;

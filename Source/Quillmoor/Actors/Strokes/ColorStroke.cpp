@@ -28,6 +28,24 @@ void AColorStroke::SetColor(const FLinearColor& InColor)
 	}
 }
 
+void AColorStroke::CopyStrokeSettings(const AStroke& Source)
+{
+	Super::CopyStrokeSettings(Source);
+	const AColorStroke* ColorSource = Cast<AColorStroke>(&Source);
+	if (ColorSource == nullptr)
+	{
+		return;
+	}
+	ColorParameterName = ColorSource->ColorParameterName;
+	// A slice hands over the source's own dynamic material; this stroke shows its colour through one of its own.
+	UMaterialInstanceDynamic* SourceMaterial = ColorSource->DynamicMaterial;
+	if (SourceMaterial != nullptr && DynamicMaterial != SourceMaterial && ProceduralMesh->GetMaterial(0) == SourceMaterial)
+	{
+		ProceduralMesh->SetMaterial(0, SourceMaterial->Parent);
+	}
+	SetColor(ColorSource->Color);
+}
+
 UMaterialInstanceDynamic* AColorStroke::GetDynamicMaterial() const
 {
 	return DynamicMaterial;

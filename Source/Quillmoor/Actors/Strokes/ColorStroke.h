@@ -22,6 +22,9 @@ public:
 	/** Sets the colour and shows it through the dynamic material, made on first use. */
 	void SetColor(const FLinearColor& InColor);
 
+	/** Takes the settings and, from a coloured stroke, the colour, shown through a dynamic material of its own. */
+	virtual void CopyStrokeSettings(const AStroke& Source) override;
+
 	/** The dynamic material that shows the colour, or null before the first colour or without a material. */
 	UMaterialInstanceDynamic* GetDynamicMaterial() const;
 

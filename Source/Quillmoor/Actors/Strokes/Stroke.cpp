@@ -62,6 +62,19 @@ FArchive& AStroke::SerializeStroke(FArchive& Ar)
 	return Ar;
 }
 
+void AStroke::CopyStrokeSettings(const AStroke& Source)
+{
+	Drawer = Source.Drawer;
+	StrokeOffset = Source.StrokeOffset;
+	DefaultThickness = Source.DefaultThickness;
+	DefaultDeviationDistance = Source.DefaultDeviationDistance;
+	DefaultDeviationAngle = Source.DefaultDeviationAngle;
+	Material = Source.Material;
+	Thickness = Source.Thickness;
+	DeviationDistance = Source.DeviationDistance;
+	DeviationAngle = Source.DeviationAngle;
+}
+
 void AStroke::SetDrawnOnActor(APaperActor* InDrawnOnActor)
 {
 	if (InDrawnOnActor == DrawnOnActor)

@@ -32,6 +32,9 @@ public:
 	/** Exchanges thickness, offset, deviation angle and distance, points and normals with Ar, either way. */
 	virtual FArchive& SerializeStroke(FArchive& Ar);
 
+	/** Takes the drawer, material, thickness, offset and deviation settings of Source, as the other part of a cut stroke. */
+	virtual void CopyStrokeSettings(const AStroke& Source);
+
 	/** Starts the ribbon at a world location on a paper object; false without a paper object. */
 	bool BeginStroke(APaperActor* InDrawnOnActor, const FVector& WorldLocation, const FVector& WorldNormal);
 
