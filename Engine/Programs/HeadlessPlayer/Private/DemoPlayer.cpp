@@ -8,6 +8,7 @@
 #include "Actors/Tools/Drawer.h"
 #include "Actors/Tools/Eraser.h"
 #include "Actors/Tools/Glue.h"
+#include "Actors/Tools/Scissors.h"
 #include "Actors/Tools/Tool.h"
 #include "Components/ArrowComponent.h"
 #include "Components/BoxComponent.h"
@@ -36,16 +37,16 @@ namespace
 		return FVector(Origin.X, Origin.Y, Origin.Z + Extent.Z);
 	}
 
-	/** The point of a held tool that does its work: a drawer's tip, the eraser's felt, else its origin. */
+	/** The point of a held tool that does its work: the eraser's felt, the tip of a drawer or the scissors, else its origin. */
 	FVector WorkingPoint(const AActor* Tool)
 	{
-		if (const ADrawer* Drawer = Cast<ADrawer>(Tool))
-		{
-			return Drawer->GetTraceDirectionArrow()->GetComponentLocation();
-		}
 		if (const AEraser* Eraser = Cast<AEraser>(Tool))
 		{
 			return Eraser->SweepBox->GetComponentLocation();
+		}
+		if (const UArrowComponent* Tip = Tool->FindComponentByClass<UArrowComponent>())
+		{
+			return Tip->GetComponentLocation();
 		}
 		return Tool->GetActorLocation();
 	}
@@ -392,7 +393,17 @@ void FDemoPlayer::AddSteps()
 	AddPress("squeezes a blob of glue", 0.2f);
 	AddDrop("puts the tube down");
 
-	// The cut with the scissors comes here.
+	// The scissors cut the upper sheet along its length, away from the glue.
+	AddTake("takes the scissors", [R]() -> AActor* { return R->Scissors; }, [R] { return R->Scissors->GetActorLocation(); });
+	auto CutSpot = [R, Hover]() -> FVector
+	{
+		FVector Origin, Extent;
+		R->UpperSheet->GetActorBounds(false, Origin, Extent);
+		return FVector(Origin.X + Extent.X * 0.5f, Origin.Y + Extent.Y * 0.4f, Origin.Z + Extent.Z + Hover);
+	};
+	AddMoveTool("holds the scissors over the upper sheet", CutSpot);
+	AddPress("cuts the upper sheet", 0.3f);
+	AddDrop("puts the scissors down");
 
 	// The eraser wipes the doodle.
 	AddTake("takes the eraser", [R]() -> AActor* { return R->Eraser; }, [R] { return R->Eraser->GetActorLocation(); });

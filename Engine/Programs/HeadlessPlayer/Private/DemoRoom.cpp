@@ -146,6 +146,15 @@ namespace
 		{
 			FScriptClassBuilder Builder(TEXT("BP_DemoScissors"), AScissors::StaticClass());
 			SetToolMesh(Builder, FVector(6.f, 2.f, 1.f));
+			Builder.Implement(TEXT("ReceiveBeginPlay"), [](FScriptFrame& Frame)
+			{
+				// The blades close under the flat scissors, along their length: the cut plane's normal is their side.
+				AScissors* Scissors = Frame.GetSelf<AScissors>();
+				Scissors->FindComponentByClass<UArrowComponent>()->SetRelativeLocationAndRotation(FVector(0.f, 0.f, -1.f), FRotator(-90.f, 0.f, 0.f));
+				UCapsuleComponent* Sweep = Scissors->FindComponentByClass<UCapsuleComponent>();
+				Sweep->SetCapsuleSize(1.f, 2.f);
+				Sweep->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+			});
 			return static_cast<UClass*>(Builder.Build());
 		}();
 		return Class;
