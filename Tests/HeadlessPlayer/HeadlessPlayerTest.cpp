@@ -183,6 +183,7 @@ TEST(HeadlessPlayer, QuietPrintsTheSummaryAndTheMapNamesEveryPaperObject)
 	}
 	EXPECT_NE(Svg.find("data-name=\"TeleportPath\""), std::string::npos);
 	EXPECT_NE(Svg.find("data-name=\"PencilScrap\""), std::string::npos) << "the pencil scrap's track";
+	EXPECT_NE(Svg.find("<polyline class=\"stroke\""), std::string::npos) << "the puzzle's line";
 	const size_t NavMesh = Svg.find("<g class=\"navmesh\"");
 	ASSERT_NE(NavMesh, std::string::npos);
 	EXPECT_EQ(Svg.compare(Svg.find('>', NavMesh) + 1, 7, "\n<rect "), 0) << "the navigation mesh has cells";

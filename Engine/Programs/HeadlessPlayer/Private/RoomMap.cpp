@@ -40,13 +40,13 @@ namespace
 		return Out;
 	}
 
-	void Polyline(FILE* File, const TArray<FVector>& Points, const char* Colour, float Width, const char* Name)
+	void Polyline(FILE* File, const char* Class, const TArray<FVector>& Points, const char* Colour, float Width, const char* Name)
 	{
 		if (Points.Num() < 2)
 		{
 			return;
 		}
-		std::fprintf(File, "<polyline class=\"track\" data-name=\"%s\" fill=\"none\" stroke=\"%s\" stroke-width=\"%.1f\" points=\"", Name, Colour, Width);
+		std::fprintf(File, "<polyline class=\"%s\" data-name=\"%s\" fill=\"none\" stroke=\"%s\" stroke-width=\"%.1f\" points=\"", Class, Name, Colour, Width);
 		for (const FVector& Point : Points)
 		{
 			std::fprintf(File, "%.1f,%.1f ", Point.X, MapY(Point.Y));
@@ -137,16 +137,22 @@ bool WriteRoomMap(const std::string& FileName, const FDemoRoom& Room, const FDem
 		char Hex[16];
 		std::snprintf(Hex, sizeof(Hex), "#%02x%02x%02x", Colour.R, Colour.G, Colour.B);
 		const std::string Name = Escape(It->GetName());
-		Polyline(File, It->GetLocations(), Hex, It->GetThickness(), Name.c_str());
+		// A stroke keeps its points in its own space.
+		TArray<FVector> Points;
+		for (const FVector& Local : It->GetLocations())
+		{
+			Points.Add(It->GetActorTransform().TransformPosition(Local));
+		}
+		Polyline(File, "stroke", Points, Hex, It->GetThickness(), Name.c_str());
 	}
 	std::fprintf(File, "</g>\n");
 
-	Polyline(File, Watch.TeleportPath, "#d03030", 2.f, "TeleportPath");
+	Polyline(File, "teleports", Watch.TeleportPath, "#d03030", 2.f, "TeleportPath");
 	const char* TrackNames[] = { "PencilScrap", "Wanderer", "StrokeWalker" };
 	const char* TrackColours[] = { "#3050d0", "#30a0a0", "#a030a0" };
 	for (int32 Index = 0; Index < Watch.ScrapTracks.Num() && Index < 3; ++Index)
 	{
-		Polyline(File, Watch.ScrapTracks[Index], TrackColours[Index], 1.f, TrackNames[Index]);
+		Polyline(File, "track", Watch.ScrapTracks[Index], TrackColours[Index], 1.f, TrackNames[Index]);
 	}
 	std::fprintf(File, "</svg>\n");
 	return std::fclose(File) == 0;
