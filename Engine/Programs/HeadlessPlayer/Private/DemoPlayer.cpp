@@ -24,8 +24,6 @@ namespace
 	/** A hand reaching for something, and a hand drawing, in cm per frame. */
 	constexpr float ReachSpeed = 1.6f;
 	constexpr float DrawSpeed = 0.5f;
-	/** How near a hand must come to its goal, cm. */
-	constexpr float Arrived = 0.75f;
 	/** Tremor of a hand, cm either way. */
 	constexpr float TremorSize = 0.08f;
 
@@ -175,12 +173,12 @@ void FDemoPlayer::AddTeleport(const char* Name, std::function<FVector()> Target,
 		{
 			const FVector Toward = Goal - ToWorld(Hand.Position);
 			Hand.Orientation = FRotator(-35.f, FMath::RadiansToDegrees(FMath::Atan2(Toward.Y, Toward.X)), 0.f);
-			bPressed = false;
-			Along = 0.f;
+			bLetGo = false;
+			Counter = 0;
 			Input(Action, true);
 			return false;
 		}
-		if (!bPressed)
+		if (!bLetGo)
 		{
 			const FVector Landing = Controller->TeleportCylinder->GetComponentLocation();
 			const bool bThere = Controller->bIsValidTeleportDestination && FVector::Dist2D(Landing, Goal) < 25.f;
@@ -189,14 +187,15 @@ void FDemoPlayer::AddTeleport(const char* Name, std::function<FVector()> Target,
 			if (StepFrame > 3 && (bThere || bBeyond))
 			{
 				Input(Action, false);
-				bPressed = true;
+				bLetGo = true;
 				return false;
 			}
 			Hand.Orientation.Pitch = FMath::Min(Hand.Orientation.Pitch + 0.25f, 40.f);
 			return false;
 		}
-		Along += 1.f;
-		if (Room.Pawn->IsTeleporting() || Along < 40.f)
+		// Until the fades are over, and at least 40 frames after letting go.
+		++Counter;
+		if (Room.Pawn->IsTeleporting() || Counter < 40)
 		{
 			return false;
 		}
@@ -219,25 +218,25 @@ void FDemoPlayer::AddTake(const char* Name, std::function<AActor*()> Tool, std::
 		}
 		if (StepFrame == 0)
 		{
-			Along = 0.f;
+			// Frames since the hand closed, or 0 while it is open.
+			Counter = 0;
 		}
 		if (Controller->GetHeldActor() != Target)
 		{
-			if (MoveHandToward(Right, Handle(), ReachSpeed) && Along == 0.f)
+			if (MoveHandToward(Right, Handle(), ReachSpeed) && Counter == 0)
 			{
 				Input(TEXT("GrabRight"), true);
-				Along = 1.f;
+				Counter = 1;
 			}
-			else if (Along > 0.f && ++Along > 20.f)
+			else if (Counter > 0 && ++Counter > 20)
 			{
 				// Missed: open the hand and reach again.
 				Input(TEXT("GrabRight"), false);
-				Along = 0.f;
+				Counter = 0;
 			}
 			return false;
 		}
-		Along += 1.f;
-		if (Along < 45.f)
+		if (++Counter < 45)
 		{
 			return false;
 		}
@@ -254,7 +253,7 @@ void FDemoPlayer::AddMoveTool(const char* Name, std::function<FVector()> Goal)
 	{
 		if (StepFrame == 0)
 		{
-			Along = 0.f;
+			Counter = 0;
 		}
 		if (HeldTool == nullptr)
 		{
@@ -264,8 +263,9 @@ void FDemoPlayer::AddMoveTool(const char* Name, std::function<FVector()> Goal)
 		{
 			return false;
 		}
-		Along += 1.f;
-		return Along >= 30.f && FVector::Dist(WorkingPoint(HeldTool), Goal()) < 2.f + Along / 30.f;
+		// Still for half a second, then near enough; the longer it takes, the less near.
+		++Counter;
+		return Counter >= 30 && FVector::Dist(WorkingPoint(HeldTool), Goal()) < 2.f + static_cast<float>(Counter) / 30.f;
 	} });
 }
 
@@ -319,9 +319,9 @@ void FDemoPlayer::AddDrop(const char* Name)
 	{
 		if (StepFrame == 0)
 		{
-			Along = 0.f;
+			bLetGo = false;
 		}
-		if (Along == 0.f)
+		if (!bLetGo)
 		{
 			const FVector Lift = ToWorld(Right.Position) + FVector(0.f, 0.f, 1.f);
 			Right.Position = ToTracking(Lift);
@@ -329,7 +329,7 @@ void FDemoPlayer::AddDrop(const char* Name)
 			{
 				Input(TEXT("GrabRight"), false);
 				HeldTool = nullptr;
-				Along = 1.f;
+				bLetGo = true;
 			}
 			return false;
 		}

@@ -112,5 +112,7 @@ private:
 	FVector ToolOffset = FVector::ZeroVector;
 	/** Progress of a stroke along its line, cm. */
 	float Along = 0.f;
-	bool bPressed = false;
+	/** Frames counted by the step under way, and whether it has let its button go. */
+	int32 Counter = 0;
+	bool bLetGo = false;
 };
