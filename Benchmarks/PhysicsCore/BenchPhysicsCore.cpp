@@ -50,13 +50,18 @@ namespace
 		AddBoxField(Scene);
 		const FPhysicsQueryFilter Filter(0);
 		int32 Index = 0;
+		int64 NumHits = 0;
 		for (auto _ : State)
 		{
-			// Diagonal across the field, just above the lowest boxes.
-			const FVector Start = FieldPoint(Index++, 10.f);
+			// Diagonal across the field, from a point to its mirror through the field's centre, above the lowest
+			// boxes' tops (z 40) and through the higher ones.
+			const FVector Start = FieldPoint(Index++, 50.f);
+			const FVector End(3100.f - Start.X, 3100.f - Start.Y, Start.Z);
 			FPhysicsHit Hit;
-			benchmark::DoNotOptimize(Scene.LineTraceSingle(Hit, Start, FVector(3100.f, 3100.f, 10.f) - Start, Filter));
+			NumHits += Scene.LineTraceSingle(Hit, Start, End, Filter) ? 1 : 0;
+			benchmark::DoNotOptimize(Hit);
 		}
+		State.counters["HitRate"] = benchmark::Counter(static_cast<double>(NumHits), benchmark::Counter::kAvgIterations);
 	}
 	BENCHMARK(BM_LongLineTraceIn1000Boxes);
 
@@ -67,11 +72,14 @@ namespace
 		const FPhysicsQueryFilter Filter(0);
 		const FCollisionShape Sphere = FCollisionShape::MakeSphere(60.f);
 		int32 Index = 0;
+		int64 NumHits = 0;
 		TArray<FPhysicsOverlap> Overlaps;
 		for (auto _ : State)
 		{
-			benchmark::DoNotOptimize(Scene.OverlapMulti(Overlaps, FieldPoint(Index++, 20.f), FQuat::Identity, Sphere, Filter));
+			Scene.OverlapMulti(Overlaps, FieldPoint(Index++, 20.f), FQuat::Identity, Sphere, Filter);
+			NumHits += Overlaps.Num() > 0 ? 1 : 0;
 		}
+		State.counters["HitRate"] = benchmark::Counter(static_cast<double>(NumHits), benchmark::Counter::kAvgIterations);
 	}
 	BENCHMARK(BM_SphereOverlapIn1000Boxes);
 

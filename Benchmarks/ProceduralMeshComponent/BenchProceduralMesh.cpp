@@ -8,10 +8,8 @@
 
 namespace
 {
-	constexpr int32 NumTriangles = 1000;
-
 	/** A wavy ribbon of NumTriangles triangles, as a drawn stroke is; Phase moves its points. */
-	void MakeRibbon(float Phase, TArray<FVector>& OutVertices, TArray<int32>& OutTriangles)
+	void MakeRibbon(int32 NumTriangles, float Phase, TArray<FVector>& OutVertices, TArray<int32>& OutTriangles)
 	{
 		const int32 NumPoints = NumTriangles / 2 + 1;
 		OutVertices.Reset();
@@ -30,9 +28,10 @@ namespace
 		}
 	}
 
-	/** A procedural mesh section of 1,000 triangles made again with collision, as a stroke grows. */
+	/** A procedural mesh section of NumTriangles triangles (argument) made again with collision, as a stroke grows. */
 	void RebuildSectionWithCollision(benchmark::State& State)
 	{
+		const int32 NumTriangles = static_cast<int32>(State.range(0));
 		FTestWorld Level;
 		AActor* Owner = Level.Spawn<AActor>(FVector(0.f, 0.f, 100.f));
 		UProceduralMeshComponent* Mesh = NewObject<UProceduralMeshComponent>(Owner);
@@ -42,8 +41,8 @@ namespace
 		// Two shapes in turn, so that every rebuild changes the geometry.
 		TArray<FVector> Vertices[2];
 		TArray<int32> Triangles[2];
-		MakeRibbon(0.f, Vertices[0], Triangles[0]);
-		MakeRibbon(1.f, Vertices[1], Triangles[1]);
+		MakeRibbon(NumTriangles, 0.f, Vertices[0], Triangles[0]);
+		MakeRibbon(NumTriangles, 1.f, Vertices[1], Triangles[1]);
 		const TArray<FVector> Normals{FVector(0.f, 0.f, 1.f)};
 		int32 Shape = 0;
 		for (auto _ : State)
@@ -54,5 +53,5 @@ namespace
 		}
 		State.SetItemsProcessed(State.iterations() * NumTriangles);
 	}
-	BENCHMARK(RebuildSectionWithCollision)->Unit(benchmark::kMicrosecond);
+	BENCHMARK(RebuildSectionWithCollision)->Arg(1000)->Arg(2000)->ArgName("Triangles")->Unit(benchmark::kMicrosecond);
 }

@@ -51,6 +51,35 @@ namespace
 		}
 	}
 
+	TEST_P(BodyOverlapTest, OverlapEventListHasOnlyOverlapPairsThatBothGenerateEvents)
+	{
+		for (const bool bOtherGenerates : {true, false})
+		{
+			FBodyCollisionFilter Filter = Scene.GetCollisionFilter(BodyB);
+			Filter.bGenerateOverlapEvents = bOtherGenerates;
+			Scene.SetCollisionFilter(BodyB, Filter);
+			TArray<FPhysicsOverlap> Overlaps;
+			Scene.GetOverlappingBodies(BodyA, Overlaps, true);
+			const bool bExpected = bOtherGenerates && GetExpected() == EPhysicsResponse::Overlap;
+			ASSERT_EQ(Overlaps.Num(), bExpected ? 1 : 0) << bOtherGenerates;
+			if (bExpected)
+			{
+				EXPECT_EQ(Overlaps[0].Body, BodyB);
+				EXPECT_EQ(Overlaps[0].Response, EPhysicsResponse::Overlap);
+			}
+			// Without the filter, every pair that touches is listed, whatever it generates.
+			Scene.GetOverlappingBodies(BodyA, Overlaps);
+			EXPECT_EQ(Overlaps.Num(), GetExpected() == EPhysicsResponse::Ignore ? 0 : 1);
+		}
+
+		FBodyCollisionFilter Filter = Scene.GetCollisionFilter(BodyA);
+		Filter.bGenerateOverlapEvents = false;
+		Scene.SetCollisionFilter(BodyA, Filter);
+		TArray<FPhysicsOverlap> Overlaps;
+		Scene.GetOverlappingBodies(BodyB, Overlaps, true);
+		EXPECT_EQ(Overlaps.Num(), 0) << "a body that generates no events is no one's overlap";
+	}
+
 	TEST_P(BodyOverlapTest, BodiesApartDoNotOverlap)
 	{
 		Scene.SetBodyTransform(BodyB, FTransform(FVector(41.f, 0.f, 0.f)));
@@ -82,5 +111,29 @@ namespace
 		EXPECT_EQ(Overlaps[1].Body, Capsule);
 		EXPECT_EQ(Overlaps[1].ElementIndex, 0);
 		EXPECT_TRUE(Overlaps[0].IsBlocking());
+	}
+
+	TEST(BodyOverlapListTest, OverlapEventListLooksIntoWeldedChildrenWithResponsesOfTheirOwn)
+	{
+		FPhysScene Scene;
+		FPhysicsBodyDesc TriggerDesc = MakeShapeDesc(EShapeKind::Sphere, 30.f, FTransform(FVector(100.f, 0.f, 0.f)));
+		TriggerDesc.Filter = FBodyCollisionFilter(2, EPhysicsResponse::Overlap);
+		const FPhysicsBodyHandle Trigger = Scene.CreateBody(TriggerDesc);
+
+		// A root that ignores the trigger, with a welded child that overlaps it.
+		FPhysicsBodyDesc RootDesc = MakeShapeDesc(EShapeKind::Box, 20.f);
+		RootDesc.Filter.SetResponse(2, EPhysicsResponse::Ignore);
+		const FPhysicsBodyHandle Root = Scene.CreateBody(RootDesc);
+		FPhysicsBodyDesc ChildDesc = MakeShapeDesc(EShapeKind::Box, 20.f, FTransform(FVector(100.f, 0.f, 0.f)));
+		ChildDesc.Filter = FBodyCollisionFilter(BodyChannel, EPhysicsResponse::Overlap);
+		const FPhysicsBodyHandle Child = Scene.CreateBody(ChildDesc);
+		ASSERT_TRUE(Scene.WeldBody(Root, Child, FTransform(FVector(100.f, 0.f, 0.f))));
+
+		TArray<FPhysicsOverlap> Overlaps;
+		Scene.GetOverlappingBodies(Trigger, Overlaps, true);
+		ASSERT_EQ(Overlaps.Num(), 1);
+		EXPECT_EQ(Overlaps[0].ShapeBody, Child);
+		EXPECT_EQ(Overlaps[0].Body, Root);
+		EXPECT_EQ(Overlaps[0].Response, EPhysicsResponse::Overlap);
 	}
 }

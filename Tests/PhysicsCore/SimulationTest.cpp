@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace PhysicsTest;
 
 namespace
@@ -246,6 +248,48 @@ namespace
 		Scene.Step(1.f);
 		EXPECT_EQ(Scene.GetStepEvents().NumSubSteps, Scene.GetSettings().MaxSubSteps);
 	}
+
+	struct FLongStepCase
+	{
+		const char* Name;
+		float DeltaSeconds;
+	};
+
+	class SimulationLongStepTest : public ::testing::TestWithParam<FLongStepCase>
+	{
+	};
+
+	TEST_P(SimulationLongStepTest, OneOverlongStepIsClampedAndLaterStepsStillSimulate)
+	{
+		FPhysScene Scene;
+		const FPhysicsBodyHandle Body = Scene.CreateBody(MakeDynamicBoxDesc(FVector(10.f), FVector(0.f, 0.f, 100.f)));
+		Scene.Step(GetParam().DeltaSeconds);
+		EXPECT_LE(Scene.GetStepEvents().NumSubSteps, Scene.GetSettings().MaxSubSteps);
+		EXPECT_GE(Scene.GetStepEvents().NumSubSteps, 0);
+		const float SpeedAfterLongStep = -Scene.GetLinearVelocity(Body).Z;
+		EXPECT_LE(SpeedAfterLongStep, 980.f * Scene.GetSettings().MaxPhysicsDeltaTime + 1.f);
+
+		const float HeightBefore = Scene.GetBodyTransform(Body).GetLocation().Z;
+		for (int32 Frame = 0; Frame < 6; ++Frame)
+		{
+			Scene.Step(1.f / 60.f);
+			EXPECT_EQ(Scene.GetStepEvents().NumSubSteps, 1);
+		}
+		// The box keeps falling, at the speed gravity gives it over the steps simulated.
+		EXPECT_NEAR(-Scene.GetLinearVelocity(Body).Z, SpeedAfterLongStep + 980.f * 0.1f, 0.5f);
+		EXPECT_LT(Scene.GetBodyTransform(Body).GetLocation().Z, HeightBefore - 1.f);
+	}
+
+	const FLongStepCase LongStepCases[] = {
+		{"TenHours", 3.6e7f},
+		{"Huge", 1.e30f},
+		{"Infinite", std::numeric_limits<float>::infinity()},
+		{"NaN", std::numeric_limits<float>::quiet_NaN()},
+		{"Negative", -5.f},
+	};
+
+	INSTANTIATE_TEST_SUITE_P(LongSteps, SimulationLongStepTest, ::testing::ValuesIn(LongStepCases),
+		[](const ::testing::TestParamInfo<FLongStepCase>& Info) { return std::string(Info.param.Name); });
 
 	struct FMassCase
 	{

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -253,6 +254,15 @@ TEST(ArrayDeathTest, OutOfBoundsAccessNamesIndexAndSize)
 	TArray<int32> Empty;
 	EXPECT_DEATH(Empty.Pop(), "Array index out of bounds: 0 from an array of size 0");
 	EXPECT_DEATH(Empty.Last() = 1, "Array index out of bounds: -1 from an array of size 0");
+}
+
+TEST(ArrayDeathTest, GrowingPastTheLargestSizeIsFatalNotAnOverflow)
+{
+	TArray<uint8> Array{1, 2, 3};
+	const int32 Largest = std::numeric_limits<int32>::max();
+	EXPECT_DEATH(Array.AddUninitialized(Largest - 2), "Array of size 3 cannot grow by 2147483645");
+	EXPECT_DEATH(Array.AddZeroed(Largest), "Array of size 3 cannot grow by 2147483647");
+	EXPECT_DEATH(Array.InsertUninitialized(1, Largest), "Array of size 3 cannot grow by 2147483647");
 }
 
 TEST(Array, ChangingTheSizeDuringRangedForEndsTheLoopWithAnEnsure)

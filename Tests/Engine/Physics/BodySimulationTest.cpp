@@ -262,3 +262,18 @@ TEST_F(FBodySimulationTest, SkeletalMeshesSimulateWithABodyOfTheirBounds)
 	EXPECT_EQ(Hit.GetComponent(), Body);
 	EXPECT_NEAR(Hit.ImpactPoint.X, -15.f, 0.5f);
 }
+
+TEST_F(FBodySimulationTest, OneFrameOfTenHoursIsClampedAndTheBoxGoesOnFallingAndLanding)
+{
+	UBoxComponent* Crate = SpawnCrate(FVector(0.f, 0.f, 300.f));
+	Level.Tick(3.6e7f);
+	const float HeightAfterLongFrame = Crate->GetComponentLocation().Z;
+	EXPECT_LT(HeightAfterLongFrame, 300.f) << "the long frame simulated its clamped step";
+	EXPECT_GT(HeightAfterLongFrame, 280.f) << "and no more";
+
+	// Counted frames: the world's clock, at ten hours, no longer moves by a frame in float.
+	Level.Tick(FTestWorld::DefaultDeltaSeconds, 16);
+	EXPECT_LT(Crate->GetComponentLocation().Z, HeightAfterLongFrame - 20.f) << "later frames still simulate";
+	Level.Tick(FTestWorld::DefaultDeltaSeconds, 192);
+	EXPECT_NEAR(Crate->GetComponentLocation().Z, 10.f, 0.5f);
+}

@@ -14,6 +14,13 @@ namespace
 		return Colors;
 	}
 
+	/** Whether a section index can be stored; reports the ones refused. */
+	bool IsAcceptedSectionIndex(int32 SectionIndex, const TCHAR* Operation)
+	{
+		return ensureMsgf(SectionIndex >= 0 && SectionIndex <= UProceduralMeshComponent::MaxSectionIndex,
+			TEXT("%s: section index %d is outside 0..%d; nothing changes"), Operation, SectionIndex, UProceduralMeshComponent::MaxSectionIndex);
+	}
+
 	/** Whether an attribute array gives one entry per vertex. */
 	template<typename T>
 	bool HasOnePerVertex(const TArray<T>& Attribute, int32 NumVerts)
@@ -34,7 +41,7 @@ void UProceduralMeshComponent::CreateMeshSection(int32 SectionIndex, const TArra
 	const TArray<FVector>& Normals, const TArray<FVector2D>& UV0, const TArray<FColor>& VertexColors,
 	const TArray<FProcMeshTangent>& Tangents, bool bCreateCollision)
 {
-	if (SectionIndex < 0)
+	if (!IsAcceptedSectionIndex(SectionIndex, TEXT("CreateMeshSection")))
 	{
 		return;
 	}
@@ -204,7 +211,7 @@ FProcMeshSection* UProceduralMeshComponent::GetProcMeshSection(int32 SectionInde
 
 void UProceduralMeshComponent::SetProcMeshSection(int32 SectionIndex, const FProcMeshSection& Section)
 {
-	if (SectionIndex < 0)
+	if (!IsAcceptedSectionIndex(SectionIndex, TEXT("SetProcMeshSection")))
 	{
 		return;
 	}

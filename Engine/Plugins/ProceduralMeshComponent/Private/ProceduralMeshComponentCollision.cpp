@@ -49,14 +49,24 @@ bool UProceduralMeshComponent::GetPhysicsTriMeshData(FTriMeshCollisionData* Coll
 		{
 			CollisionData->Vertices.Add(Vertex.Position);
 		}
+		// Indices reach this section's own vertices only: others would make triangles into the next section's.
+		const uint32 NumSectionVerts = static_cast<uint32>(Section.ProcVertexBuffer.Num());
 		const int32 NumTriangles = Section.ProcIndexBuffer.Num() / 3;
 		CollisionData->Indices.Reserve(CollisionData->Indices.Num() + NumTriangles);
+		int32 NumDropped = 0;
 		for (int32 TriIdx = 0; TriIdx < NumTriangles; ++TriIdx)
 		{
-			CollisionData->Indices.Emplace(VertexBase + static_cast<int32>(Section.ProcIndexBuffer[TriIdx * 3 + 0]),
-				VertexBase + static_cast<int32>(Section.ProcIndexBuffer[TriIdx * 3 + 1]),
-				VertexBase + static_cast<int32>(Section.ProcIndexBuffer[TriIdx * 3 + 2]));
+			const uint32* Corners = &Section.ProcIndexBuffer[TriIdx * 3];
+			if (Corners[0] >= NumSectionVerts || Corners[1] >= NumSectionVerts || Corners[2] >= NumSectionVerts)
+			{
+				++NumDropped;
+				continue;
+			}
+			CollisionData->Indices.Emplace(VertexBase + static_cast<int32>(Corners[0]), VertexBase + static_cast<int32>(Corners[1]),
+				VertexBase + static_cast<int32>(Corners[2]));
 		}
+		ensureMsgf(NumDropped == 0, TEXT("%s: %d of %d collision triangles have an index past the section's %u vertices and are left out"), *GetName(),
+			NumDropped, NumTriangles, NumSectionVerts);
 		VertexBase = CollisionData->Vertices.Num();
 	}
 	CollisionData->bFlipNormals = true;

@@ -149,6 +149,9 @@ class PROCEDURALMESHCOMPONENT_API UProceduralMeshComponent : public UMeshCompone
 	GENERATED_BODY()
 
 public:
+	/** The highest section index accepted: far above any real mesh, it keeps a stray index from growing the list without end. */
+	static constexpr int32 MaxSectionIndex = 65535;
+
 	UProceduralMeshComponent();
 
 	// Sections.
@@ -156,7 +159,8 @@ public:
 	/**
 	 * Makes section SectionIndex (growing the section list) from vertices and triangles. Normals, UV0, colours
 	 * and tangents are used when they have one entry per vertex, otherwise the vertex defaults apply. Triangle
-	 * indices past the last vertex are clamped to it; a last incomplete triangle is dropped.
+	 * indices past the last vertex are clamped to it; a last incomplete triangle is dropped. An index below 0 or
+	 * above MaxSectionIndex is refused with an error report and changes nothing.
 	 */
 	UFUNCTION(BlueprintCallable, Category = "Components|ProceduralMesh", meta = (AutoCreateRefTerm = "Normals,UV0,VertexColors,Tangents"))
 	void CreateMeshSection(int32 SectionIndex, const TArray<FVector>& Vertices, const TArray<int32>& Triangles,
@@ -208,7 +212,11 @@ public:
 	/** A section, or null when it does not exist. */
 	FProcMeshSection* GetProcMeshSection(int32 SectionIndex);
 
-	/** Stores a section as given (its box included), growing the section list as needed. */
+	/**
+	 * Stores a section as given (its box included), growing the section list as needed; an index below 0 or above
+	 * MaxSectionIndex is refused with an error report. Collision leaves out the triangles whose indices are not on
+	 * the section's own vertices, with a report.
+	 */
 	void SetProcMeshSection(int32 SectionIndex, const FProcMeshSection& Section);
 
 	// Convex collision.

@@ -9,6 +9,7 @@
 #include "PhysicsEngine/TriMeshCollisionData.h"
 #include "PhysicsBody.h"
 #include "PhysicsCollisionFilters.h"
+#include "PhysicsQueryCallbacks.h"
 #include "PhysicsSlotArray.h"
 #include "Templates/UniquePtr.h"
 
@@ -80,6 +81,10 @@ struct FPhysSceneData
 
 	/** Blocking pairs in contact after the last substep, as sorted pair keys. */
 	TArray<uint64> TouchingPairs;
+
+	/** Storage that queries reuse for their hits (queries do not nest), so that they allocate nothing once it has grown. */
+	mutable TArray<FRawHit> QueryHits;
+	mutable TArray<FRawHit> QueryStartHits;
 
 	explicit FPhysSceneData(const FPhysSceneSettings& InSettings);
 	~FPhysSceneData();

@@ -37,6 +37,12 @@ namespace
 		return FBodyCollisionFilter::GetPairResponse(A.Filter, B.Filter);
 	}
 
+	/** Whether a pair of bodies can give overlap events: both generate them and their pair response is Overlap. */
+	bool CanPairGenerateOverlapEvents(const FPhysicsBody& A, const FPhysicsBody& B)
+	{
+		return A.Filter.bGenerateOverlapEvents && B.Filter.bGenerateOverlapEvents && GetBodyPairResponse(A, B) == EPhysicsResponse::Overlap;
+	}
+
 	/** Penetrations of one body's own simple shapes with other bodies' simple shapes. */
 	struct FBodyOverlapCallback : public FPenetrationCallback
 	{
@@ -44,6 +50,9 @@ namespace
 
 		/** Only this body's shapes count, when set. */
 		const FPhysicsBody* OnlyOther = nullptr;
+
+		/** Only pairs that can give overlap events count. */
+		bool bOnlyOverlapEvents = false;
 
 		TArray<FPhysicsOverlap> Overlaps;
 
@@ -53,11 +62,33 @@ namespace
 		{
 		}
 
+		/** Whether a shape made for Other may count, before its shape is tested. */
+		bool AcceptsShapeBody(const FPhysicsBody& Other) const
+		{
+			return !bOnlyOverlapEvents || CanPairGenerateOverlapEvents(Body, Other);
+		}
+
 		virtual bool needsCollision(btBroadphaseProxy* Proxy) const override
 		{
 			const btCollisionObject* Object = static_cast<const btCollisionObject*>(Proxy->m_clientObject);
 			const FPhysicsBody* Other = GetObjectBody(Object);
-			return Other && GetObjectRole(Object) != EPhysicsObjectRole::Complex && &Other->GetWeldRoot() != &Body.GetWeldRoot();
+			if (!Other || GetObjectRole(Object) == EPhysicsObjectRole::Complex || &Other->GetWeldRoot() == &Body.GetWeldRoot())
+			{
+				return false;
+			}
+			if (AcceptsShapeBody(*Other))
+			{
+				return true;
+			}
+			// Welded shapes have responses of their own.
+			for (const FPhysicsBody* Child : Other->WeldChildren)
+			{
+				if (AcceptsShapeBody(*Child))
+				{
+					return true;
+				}
+			}
+			return false;
 		}
 
 		virtual void OnPenetration(const btCollisionObject* Other, int32 OtherIndex, int32 QueryIndex, btScalar, const btVector3&, const btVector3&) override
@@ -72,7 +103,7 @@ namespace
 				return;
 			}
 			const EPhysicsResponse Response = GetBodyPairResponse(Body, *Source.Body);
-			if (Response == EPhysicsResponse::Ignore
+			if (Response == EPhysicsResponse::Ignore || !AcceptsShapeBody(*Source.Body)
 				|| Overlaps.ContainsByPredicate([&Source](const FPhysicsOverlap& Existing) { return Existing.ShapeBody == Source.Body->Handle; }))
 			{
 				return;
@@ -108,17 +139,18 @@ EPhysicsResponse FPhysScene::GetBodyOverlap(FPhysicsBodyHandle HandleA, FPhysics
 	return Callback.Overlaps.Num() > 0 ? Callback.Overlaps[0].Response : EPhysicsResponse::Ignore;
 }
 
-void FPhysScene::GetOverlappingBodies(FPhysicsBodyHandle Handle, TArray<FPhysicsOverlap>& OutOverlaps) const
+void FPhysScene::GetOverlappingBodies(FPhysicsBodyHandle Handle, TArray<FPhysicsOverlap>& OutOverlaps, bool bOnlyOverlapEvents) const
 {
 	OutOverlaps.Reset();
 	const FPhysicsBody* Body = Data->FindBody(Handle);
 	btCollisionObject* Object = Body && Body->Filter.HasQuery() ? GetSimpleObject(*Body) : nullptr;
-	if (!Object)
+	if (!Object || (bOnlyOverlapEvents && !Body->Filter.bGenerateOverlapEvents))
 	{
 		return;
 	}
 	FProbeObject Probe(*Object);
 	FBodyOverlapCallback Callback(*Body, &Probe);
+	Callback.bOnlyOverlapEvents = bOnlyOverlapEvents;
 	Data->World->contactTest(&Probe, Callback);
 	OutOverlaps = MoveTemp(Callback.Overlaps);
 	OutOverlaps.Sort([](const FPhysicsOverlap& A, const FPhysicsOverlap& B) { return A.ShapeBody.Index < B.ShapeBody.Index; });

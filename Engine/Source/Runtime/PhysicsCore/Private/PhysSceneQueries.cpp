@@ -5,15 +5,22 @@
 #include "PhysicsQueryCallbacks.h"
 #include "PhysicsShapeBuilder.h"
 
-#include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
+#include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <LinearMath/btAabbUtil2.h>
 
 namespace
 {
 	/** Queries shorter than this (in metres) do not move. */
 	constexpr btScalar MinQueryLength = 1.e-6f;
 
-	/** Radius of the probe that finds the shapes a line starts in, in metres. */
-	constexpr btScalar LineProbeRadius = 1.e-4f;
+	/** How far outside a shape (in metres) a line may start and still start in it. */
+	constexpr btScalar LineStartSlack = 1.e-4f - PhysicsPenetrationTolerance;
 
 	/** Unit vector from From towards To; zero when they meet. */
 	btVector3 GetDirection(const btVector3& From, const btVector3& To)
@@ -58,44 +65,143 @@ namespace
 		return A.Shape.ShapeBody->Handle.Index < B.Shape.ShapeBody->Handle.Index;
 	}
 
-	/**
-	 * Merges the hits at the start and along the way (one per shape body, the start's first), keeps the touches
-	 * before the first block and that block, in order. Returns whether there is a block.
-	 */
-	bool FinishMultiHits(const TArray<FRawHit>& Hits, const TArray<FRawHit>& StartHits, TArray<FPhysicsHit>& OutHits, const FVector& Start, const FVector& End, bool bLine)
+	/** Adds the hits along the way to the hits at the start (one per shape body, the start's first), in order. */
+	void MergeHits(TArray<FRawHit>& StartHits, const TArray<FRawHit>& Hits)
 	{
-		TArray<FRawHit> All = StartHits;
+		const int32 NumStartHits = StartHits.Num();
 		for (const FRawHit& Hit : Hits)
 		{
-			if (!All.ContainsByPredicate([&Hit](const FRawHit& Existing) { return Existing.Shape.ShapeBody == Hit.Shape.ShapeBody; }))
+			bool bFound = false;
+			for (int32 Index = 0; Index < NumStartHits && !bFound; ++Index)
 			{
-				All.Add(Hit);
+				bFound = StartHits[Index].Shape.ShapeBody == Hit.Shape.ShapeBody;
+			}
+			if (!bFound)
+			{
+				StartHits.Add(Hit);
 			}
 		}
-		All.StableSort(&IsHitBefore);
+		StartHits.StableSort(&IsHitBefore);
+	}
 
-		const int32 BlockIndex = All.IndexOfByPredicate([](const FRawHit& Hit) { return Hit.Shape.Response == EPhysicsResponse::Block; });
-		if (BlockIndex != INDEX_NONE)
+	/**
+	 * Merges the hits at the start and along the way (the start's merged into), keeps the touches before the first
+	 * block and that block, in order. Returns whether there is a block.
+	 */
+	bool FinishMultiHits(const TArray<FRawHit>& Hits, TArray<FRawHit>& StartHits, TArray<FPhysicsHit>& OutHits, const FVector& Start, const FVector& End, bool bLine)
+	{
+		MergeHits(StartHits, Hits);
+		const int32 BlockIndex = StartHits.IndexOfByPredicate([](const FRawHit& Hit) { return Hit.Shape.Response == EPhysicsResponse::Block; });
+		const int32 NumKept = BlockIndex != INDEX_NONE ? BlockIndex + 1 : StartHits.Num();
+		OutHits.Reset(NumKept);
+		for (int32 Index = 0; Index < NumKept; ++Index)
 		{
-			All.SetNum(BlockIndex + 1);
-		}
-		OutHits.Reset();
-		for (const FRawHit& Hit : All)
-		{
-			OutHits.Add(MakeHit(Hit, Start, End, bLine));
+			OutHits.Add(MakeHit(StartHits[Index], Start, End, bLine));
 		}
 		return BlockIndex != INDEX_NONE;
 	}
 
-	/** Penetrations of a shape at a pose. */
-	TArray<FRawHit> FindPenetrations(const FPhysSceneData& Scene, const FPhysicsQueryContext& Context, btCollisionShape& Shape, const btTransform& Pose)
+	/** Hands the contacts of one pair of shapes to a contact callback, as the contact tests of the world do. */
+	struct FPairContactResult : public btManifoldResult
+	{
+		btCollisionWorld::ContactResultCallback& Callback;
+
+		FPairContactResult(const btCollisionObjectWrapper* Wrap0, const btCollisionObjectWrapper* Wrap1, btCollisionWorld::ContactResultCallback& InCallback)
+			: btManifoldResult(Wrap0, Wrap1)
+			, Callback(InCallback)
+		{
+		}
+
+		virtual void addContactPoint(const btVector3& NormalOnB, const btVector3& PointOnB, btScalar Depth) override
+		{
+			const bool bSwapped = m_manifoldPtr && m_manifoldPtr->getBody0() != m_body0Wrap->getCollisionObject();
+			const btCollisionObjectWrapper* Wrap0 = bSwapped ? m_body1Wrap : m_body0Wrap;
+			const btCollisionObjectWrapper* Wrap1 = bSwapped ? m_body0Wrap : m_body1Wrap;
+			const btVector3 PointOnA = PointOnB + NormalOnB * Depth;
+			btManifoldPoint Point(Wrap0->getWorldTransform().invXform(PointOnA), Wrap1->getWorldTransform().invXform(PointOnB), NormalOnB, Depth);
+			Point.m_positionWorldOnA = PointOnA;
+			Point.m_positionWorldOnB = PointOnB;
+			Point.m_partId0 = bSwapped ? m_partId1 : m_partId0;
+			Point.m_partId1 = bSwapped ? m_partId0 : m_partId1;
+			Point.m_index0 = bSwapped ? m_index1 : m_index0;
+			Point.m_index1 = bSwapped ? m_index0 : m_index1;
+			Callback.addSingleResult(Point, Wrap0, Point.m_partId0, Point.m_index0, Wrap1, Point.m_partId1, Point.m_index1);
+		}
+	};
+
+	/**
+	 * Contacts of a query object with the objects whose bounds meet its bounds. A compound's shapes are tested one
+	 * by one, those whose own bounds meet the query's, with the algorithm Bullet's compound test would pick for
+	 * them; other objects go through Bullet's pair test.
+	 */
+	struct FPenetrationBroadphaseCallback : public btBroadphaseAabbCallback
+	{
+		const FPhysSceneData& Scene;
+		btCollisionObject& Query;
+		btCollisionWorld::ContactResultCallback& Callback;
+		btVector3 QueryMin;
+		btVector3 QueryMax;
+
+		FPenetrationBroadphaseCallback(const FPhysSceneData& InScene, btCollisionObject& InQuery, btCollisionWorld::ContactResultCallback& InCallback)
+			: Scene(InScene)
+			, Query(InQuery)
+			, Callback(InCallback)
+		{
+			Query.getCollisionShape()->getAabb(Query.getWorldTransform(), QueryMin, QueryMax);
+		}
+
+		virtual bool process(const btBroadphaseProxy* Proxy) override
+		{
+			btCollisionObject* Object = static_cast<btCollisionObject*>(Proxy->m_clientObject);
+			if (Object == &Query || !Callback.needsCollision(Object->getBroadphaseHandle()))
+			{
+				return true;
+			}
+			if (!Object->getCollisionShape()->isCompound())
+			{
+				Scene.World->contactPairTest(&Query, Object, Callback);
+				return true;
+			}
+			const btCompoundShape& Compound = *static_cast<const btCompoundShape*>(Object->getCollisionShape());
+			const btCollisionObjectWrapper QueryWrap(nullptr, Query.getCollisionShape(), &Query, Query.getWorldTransform(), -1, -1);
+			const btCollisionObjectWrapper ObjectWrap(nullptr, &Compound, Object, Object->getWorldTransform(), -1, -1);
+			for (int32 Child = 0; Child < Compound.getNumChildShapes(); ++Child)
+			{
+				const btCollisionShape* ChildShape = Compound.getChildShape(Child);
+				const btTransform ChildWorld = Object->getWorldTransform() * Compound.getChildTransform(Child);
+				btVector3 ChildMin;
+				btVector3 ChildMax;
+				ChildShape->getAabb(ChildWorld, ChildMin, ChildMax);
+				if (!TestAabbAgainstAabb2(QueryMin, QueryMax, ChildMin, ChildMax))
+				{
+					continue;
+				}
+				const btCollisionObjectWrapper ChildWrap(&ObjectWrap, ChildShape, Object, ChildWorld, -1, Child);
+				btCollisionAlgorithm* Algorithm = Scene.Dispatcher->findAlgorithm(&QueryWrap, &ChildWrap, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+				if (!Algorithm)
+				{
+					continue;
+				}
+				FPairContactResult Result(&QueryWrap, &ChildWrap, Callback);
+				Result.setShapeIdentifiersA(-1, -1);
+				Result.setShapeIdentifiersB(-1, Child);
+				Algorithm->processCollision(&QueryWrap, &ChildWrap, Scene.World->getDispatchInfo(), &Result);
+				Algorithm->~btCollisionAlgorithm();
+				Scene.Dispatcher->freeCollisionAlgorithm(Algorithm);
+			}
+			return true;
+		}
+	};
+
+	/** Penetrations of a shape at a pose, into OutHits: a broad-phase test of the shape's bounds, then its contacts. */
+	void FindPenetrations(const FPhysSceneData& Scene, const FPhysicsQueryContext& Context, btCollisionShape& Shape, const btTransform& Pose, TArray<FRawHit>& OutHits)
 	{
 		btCollisionObject QueryObject;
 		QueryObject.setCollisionShape(&Shape);
 		QueryObject.setWorldTransform(Pose);
-		FShapeOverlapCallback Callback(Context, &QueryObject);
-		Scene.World->contactTest(&QueryObject, Callback);
-		return Callback.Hits;
+		FShapeOverlapCallback Callback(Context, &QueryObject, OutHits);
+		FPenetrationBroadphaseCallback Broadphase(Scene, QueryObject, Callback);
+		Scene.Broadphase->aabbTest(Broadphase.QueryMin, Broadphase.QueryMax, Broadphase);
 	}
 
 	/** The deepest blocking penetration, or null. */
@@ -113,23 +219,124 @@ namespace
 	}
 
 	/**
-	 * Solid simple shapes that a line starts inside, as hits at time 0 (meshes are hollow). The normal points back
-	 * along the line.
+	 * How far a point is inside a simple shape (negative outside), in metres. Boxes are sharp here (their margin is
+	 * inside their extents); spheres, capsules and hulls are rounded by their margin.
 	 */
-	TArray<FRawHit> FindLineStartOverlaps(const FPhysSceneData& Scene, const FPhysicsQueryContext& Context, const btVector3& From, const btVector3& To)
+	btScalar GetDepthInside(const btConvexShape& Shape, const btTransform& ShapeWorld, const btVector3& Point)
 	{
-		btSphereShape Probe(LineProbeRadius);
-		TArray<FRawHit> Hits = FindPenetrations(Scene, Context, Probe, btTransform(btQuaternion::getIdentity(), From));
-		Hits.RemoveAll([](const FRawHit& Hit) { return Hit.Shape.ElementIndex == INDEX_NONE; });
+		if (Shape.getShapeType() == BOX_SHAPE_PROXYTYPE)
+		{
+			const btVector3 Local = ShapeWorld.invXform(Point);
+			const btVector3 HalfExtent = static_cast<const btBoxShape&>(Shape).getHalfExtentsWithMargin();
+			const btVector3 Outside = Local.absolute() - HalfExtent;
+			const btScalar Largest = Outside[Outside.maxAxis()];
+			if (Largest <= 0)
+			{
+				return -Largest;
+			}
+			return -btVector3(btMax(Outside.x(), btScalar(0)), btMax(Outside.y(), btScalar(0)), btMax(Outside.z(), btScalar(0))).length();
+		}
+		btGjkEpaSolver2::sResults Results;
+		return -btGjkEpaSolver2::SignedDistance(Point, 0, &Shape, ShapeWorld, Results);
+	}
+
+	/**
+	 * Finds the solid simple shapes a line starts in: the objects whose bounds contain the start, then the shapes
+	 * of those whose own bounds contain it, then the shapes' own test. Meshes are hollow.
+	 */
+	struct FLineStartCallback : public btBroadphaseAabbCallback
+	{
+		const FPhysicsQueryContext& Context;
+		btVector3 Point;
+		TArray<FRawHit>& Hits;
+
+		FLineStartCallback(const FPhysicsQueryContext& InContext, const btVector3& InPoint, TArray<FRawHit>& OutHits)
+			: Context(InContext)
+			, Point(InPoint)
+			, Hits(OutHits)
+		{
+			Hits.Reset();
+		}
+
+		virtual bool process(const btBroadphaseProxy* Proxy) override
+		{
+			const btCollisionObject* Object = static_cast<const btCollisionObject*>(Proxy->m_clientObject);
+			if (!Object->getCollisionShape()->isCompound() || !Context.AcceptsObject(Object))
+			{
+				return true;
+			}
+			const btCompoundShape& Compound = *static_cast<const btCompoundShape*>(Object->getCollisionShape());
+			const btTransform& ObjectWorld = Object->getWorldTransform();
+			const btVector3 LocalPoint = ObjectWorld.invXform(Point);
+			for (int32 Child = 0; Child < Compound.getNumChildShapes(); ++Child)
+			{
+				const btCollisionShape* ChildShape = Compound.getChildShape(Child);
+				if (!ChildShape->isConvex())
+				{
+					continue;
+				}
+				btVector3 Min;
+				btVector3 Max;
+				ChildShape->getAabb(Compound.getChildTransform(Child), Min, Max);
+				const btVector3 Slack(LineStartSlack, LineStartSlack, LineStartSlack);
+				if (!TestPointAgainstAabb2(Min - Slack, Max + Slack, LocalPoint))
+				{
+					continue;
+				}
+				FResolvedShape Shape;
+				if (!Context.ResolveShape(Object, Child, Shape) || Shape.ElementIndex == INDEX_NONE)
+				{
+					continue;
+				}
+				const btScalar Depth = GetDepthInside(*static_cast<const btConvexShape*>(ChildShape), ObjectWorld * Compound.getChildTransform(Child), Point);
+				if (Depth > -LineStartSlack)
+				{
+					AddStartHit(Shape, Depth);
+				}
+			}
+			return true;
+		}
+
+		/** One hit per shape body: the shape the start is deepest in. */
+		void AddStartHit(const FResolvedShape& Shape, btScalar Depth)
+		{
+			for (FRawHit& Existing : Hits)
+			{
+				if (Existing.Shape.ShapeBody == Shape.ShapeBody)
+				{
+					if (Depth > Existing.Depth)
+					{
+						Existing.Shape = Shape;
+						Existing.Depth = Depth;
+					}
+					return;
+				}
+			}
+			FRawHit& Hit = Hits[Hits.AddDefaulted()];
+			Hit.Shape = Shape;
+			Hit.Fraction = 0;
+			Hit.bStartPenetrating = true;
+			Hit.Depth = Depth;
+		}
+	};
+
+	/**
+	 * Solid simple shapes that a line starts inside (or within LineStartSlack of), as hits at time 0, into OutHits.
+	 * The normal points back along the line.
+	 */
+	void FindLineStartOverlaps(const FPhysSceneData& Scene, const FPhysicsQueryContext& Context, const btVector3& From, const btVector3& To, TArray<FRawHit>& OutHits)
+	{
+		FLineStartCallback Callback(Context, From, OutHits);
+		const btVector3 Slack(LineStartSlack, LineStartSlack, LineStartSlack);
+		Scene.Broadphase->aabbTest(From - Slack, From + Slack, Callback);
 		const btVector3 Back = GetDirection(To, From);
-		for (FRawHit& Hit : Hits)
+		for (FRawHit& Hit : OutHits)
 		{
 			Hit.Point = From;
 			Hit.Normal = Back;
 			Hit.ImpactNormal = Back;
 			Hit.Depth = 0;
 		}
-		return Hits;
 	}
 
 	void ConvexSweep(const FPhysSceneData& Scene, const btConvexShape& Shape, const btTransform& From, const btTransform& To, FSweepQueryCallback& Callback)
@@ -153,14 +360,14 @@ bool FPhysScene::LineTraceSingle(FPhysicsHit& OutHit, const FVector& Start, cons
 	const FPhysicsQueryContext Context(Filter, false);
 	if (Filter.bFindInitialOverlaps)
 	{
-		const TArray<FRawHit> StartHits = FindLineStartOverlaps(*Data, Context, From, To);
-		if (StartHits.Num() > 0)
+		FindLineStartOverlaps(*Data, Context, From, To, Data->QueryStartHits);
+		if (Data->QueryStartHits.Num() > 0)
 		{
-			OutHit = MakeHit(StartHits[0], Start, End, true);
+			OutHit = MakeHit(Data->QueryStartHits[0], Start, End, true);
 			return true;
 		}
 	}
-	FRayQueryCallback Callback(Context, From, To);
+	FRayQueryCallback Callback(Context, From, To, Data->QueryHits);
 	Data->World->rayTest(From, To, Callback);
 	if (Callback.Hits.Num() == 0)
 	{
@@ -180,15 +387,20 @@ bool FPhysScene::LineTraceMulti(TArray<FPhysicsHit>& OutHits, const FVector& Sta
 		return false;
 	}
 	const FPhysicsQueryContext Context(Filter, true);
-	const TArray<FRawHit> StartHits = Filter.bFindInitialOverlaps ? FindLineStartOverlaps(*Data, Context, From, To) : TArray<FRawHit>();
-	FRayQueryCallback Callback(Context, From, To);
+	Data->QueryStartHits.Reset();
+	if (Filter.bFindInitialOverlaps)
+	{
+		FindLineStartOverlaps(*Data, Context, From, To, Data->QueryStartHits);
+	}
+	FRayQueryCallback Callback(Context, From, To, Data->QueryHits);
 	Data->World->rayTest(From, To, Callback);
-	return FinishMultiHits(Callback.Hits, StartHits, OutHits, Start, End, true);
+	return FinishMultiHits(Callback.Hits, Data->QueryStartHits, OutHits, Start, End, true);
 }
 
 bool FPhysScene::SweepSingle(FPhysicsHit& OutHit, const FVector& Start, const FVector& End, const FQuat& Rotation, const FCollisionShape& Shape, const FPhysicsQueryFilter& Filter) const
 {
-	TUniquePtr<btConvexShape> QueryShape = PhysicsShapeBuilder::MakeQueryShape(Shape);
+	FQueryShapeStorage Storage;
+	btConvexShape* QueryShape = PhysicsShapeBuilder::MakeQueryShape(Shape, Storage);
 	if (!QueryShape)
 	{
 		return LineTraceSingle(OutHit, Start, End, Filter);
@@ -201,15 +413,15 @@ bool FPhysScene::SweepSingle(FPhysicsHit& OutHit, const FVector& Start, const FV
 
 	if (Filter.bFindInitialOverlaps)
 	{
-		const TArray<FRawHit> StartHits = FindPenetrations(*Data, Context, *QueryShape, From);
-		if (const FRawHit* Deepest = FindDeepestBlock(StartHits))
+		FindPenetrations(*Data, Context, *QueryShape, From, Data->QueryStartHits);
+		if (const FRawHit* Deepest = FindDeepestBlock(Data->QueryStartHits))
 		{
 			OutHit = MakeHit(*Deepest, Start, End, false);
 			return true;
 		}
 	}
 
-	FSweepQueryCallback Callback(Context, GetDirection(From.getOrigin(), To.getOrigin()));
+	FSweepQueryCallback Callback(Context, GetDirection(From.getOrigin(), To.getOrigin()), Data->QueryHits);
 	ConvexSweep(*Data, *QueryShape, From, To, Callback);
 	if (Callback.Hits.Num() == 0)
 	{
@@ -221,7 +433,8 @@ bool FPhysScene::SweepSingle(FPhysicsHit& OutHit, const FVector& Start, const FV
 
 bool FPhysScene::SweepMulti(TArray<FPhysicsHit>& OutHits, const FVector& Start, const FVector& End, const FQuat& Rotation, const FCollisionShape& Shape, const FPhysicsQueryFilter& Filter) const
 {
-	TUniquePtr<btConvexShape> QueryShape = PhysicsShapeBuilder::MakeQueryShape(Shape);
+	FQueryShapeStorage Storage;
+	btConvexShape* QueryShape = PhysicsShapeBuilder::MakeQueryShape(Shape, Storage);
 	if (!QueryShape)
 	{
 		return LineTraceMulti(OutHits, Start, End, Filter);
@@ -232,29 +445,32 @@ bool FPhysScene::SweepMulti(TArray<FPhysicsHit>& OutHits, const FVector& Start, 
 	const btTransform To(BulletRotation, PhysicsUnits::ToBulletPosition(End));
 	const FPhysicsQueryContext Context(Filter, true);
 
-	TArray<FRawHit> StartHits;
+	Data->QueryStartHits.Reset();
 	if (Filter.bFindInitialOverlaps)
 	{
-		StartHits = FindPenetrations(*Data, Context, *QueryShape, From);
+		FindPenetrations(*Data, Context, *QueryShape, From, Data->QueryStartHits);
 	}
-	FSweepQueryCallback Callback(Context, GetDirection(From.getOrigin(), To.getOrigin()));
+	FSweepQueryCallback Callback(Context, GetDirection(From.getOrigin(), To.getOrigin()), Data->QueryHits);
 	ConvexSweep(*Data, *QueryShape, From, To, Callback);
-	return FinishMultiHits(Callback.Hits, StartHits, OutHits, Start, End, false);
+	return FinishMultiHits(Callback.Hits, Data->QueryStartHits, OutHits, Start, End, false);
 }
 
 bool FPhysScene::OverlapMulti(TArray<FPhysicsOverlap>& OutOverlaps, const FVector& Position, const FQuat& Rotation, const FCollisionShape& Shape, const FPhysicsQueryFilter& Filter) const
 {
 	OutOverlaps.Reset();
-	TUniquePtr<btConvexShape> QueryShape = PhysicsShapeBuilder::MakeQueryShape(Shape);
+	FQueryShapeStorage Storage;
+	btConvexShape* QueryShape = PhysicsShapeBuilder::MakeQueryShape(Shape, Storage);
 	if (!QueryShape)
 	{
 		return false;
 	}
 	const FPhysicsQueryContext Context(Filter, true);
-	TArray<FRawHit> Hits = FindPenetrations(*Data, Context, *QueryShape, btTransform(PhysicsUnits::ToBulletQuat(Rotation.GetNormalized()), PhysicsUnits::ToBulletPosition(Position)));
+	TArray<FRawHit>& Hits = Data->QueryHits;
+	FindPenetrations(*Data, Context, *QueryShape, btTransform(PhysicsUnits::ToBulletQuat(Rotation.GetNormalized()), PhysicsUnits::ToBulletPosition(Position)), Hits);
 	Hits.Sort([](const FRawHit& A, const FRawHit& B) { return A.Shape.ShapeBody->Handle.Index < B.Shape.ShapeBody->Handle.Index; });
 
 	bool bAnyBlock = false;
+	OutOverlaps.Reserve(Hits.Num());
 	for (const FRawHit& Hit : Hits)
 	{
 		FPhysicsOverlap& Overlap = OutOverlaps[OutOverlaps.AddDefaulted()];
@@ -286,7 +502,7 @@ bool FPhysScene::LineTraceBody(FPhysicsHit& OutHit, FPhysicsBodyHandle Handle, c
 		return false;
 	}
 	const FPhysicsQueryContext Context(*Body, bTraceComplex);
-	FRayQueryCallback Callback(Context, From, To);
+	FRayQueryCallback Callback(Context, From, To, Data->QueryHits);
 	btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), From), btTransform(btQuaternion::getIdentity(), To), Object, Object->getCollisionShape(),
 		Object->getWorldTransform(), Callback);
 	if (Callback.Hits.Num() == 0)

@@ -39,7 +39,9 @@ void FPhysScene::Step(float DeltaSeconds)
 	Scene.Events.Reset();
 
 	const double FixedStep = Scene.Settings.FixedTimeStep;
-	Scene.TimeAccumulator += FMath::Max(DeltaSeconds, 0.f);
+	// However long the frame was, one step simulates at most the longest step (and nothing for a NaN).
+	const float StepSeconds = FMath::IsNaN(DeltaSeconds) ? 0.f : FMath::Clamp(DeltaSeconds, 0.f, FMath::Max(Scene.Settings.MaxPhysicsDeltaTime, 0.f));
+	Scene.TimeAccumulator += StepSeconds;
 	int32 NumSubSteps = static_cast<int32>(FMath::FloorToDouble((Scene.TimeAccumulator + SubStepSlack) / FixedStep));
 	if (NumSubSteps > Scene.Settings.MaxSubSteps)
 	{

@@ -8,6 +8,83 @@ namespace
 {
 	/** Leaf bounds thinner than this (in metres) are widened to it, so that flat triangles keep a volume. */
 	constexpr btScalar MinLeafSize = btScalar(0.002);
+
+	/** Steps of a triangle centre's place on each axis in its sort code. */
+	constexpr uint32 CodeSteps = 1023;
+
+	/** The ten low bits of Value spread to every third bit. */
+	uint32 SpreadBits(uint32 Value)
+	{
+		Value &= 0x3FF;
+		Value = (Value | (Value << 16)) & 0x030000FF;
+		Value = (Value | (Value << 8)) & 0x0300F00F;
+		Value = (Value | (Value << 4)) & 0x030C30C3;
+		Value = (Value | (Value << 2)) & 0x09249249;
+		return Value;
+	}
+
+	/**
+	 * Orders the triangles along a space-filling curve through their centres (close triangles stay close in the
+	 * order), by a stable radix sort of their 30-bit curve codes: ties keep the triangles' order.
+	 */
+	void SortAlongCurve(const TArray<float>& Centers, int32 NumTriangles, TArray<int32>& OutOrder)
+	{
+		float Min[3] = {BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT};
+		float Max[3] = {-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT};
+		for (int32 Triangle = 0; Triangle < NumTriangles; ++Triangle)
+		{
+			for (int32 Axis = 0; Axis < 3; ++Axis)
+			{
+				Min[Axis] = std::min(Min[Axis], Centers[Triangle * 3 + Axis]);
+				Max[Axis] = std::max(Max[Axis], Centers[Triangle * 3 + Axis]);
+			}
+		}
+		float Scale[3];
+		for (int32 Axis = 0; Axis < 3; ++Axis)
+		{
+			Scale[Axis] = Max[Axis] > Min[Axis] ? static_cast<float>(CodeSteps) / (Max[Axis] - Min[Axis]) : 0.f;
+		}
+
+		TArray<uint32> Codes;
+		Codes.SetNumUninitialized(NumTriangles);
+		for (int32 Triangle = 0; Triangle < NumTriangles; ++Triangle)
+		{
+			uint32 Code = 0;
+			for (int32 Axis = 0; Axis < 3; ++Axis)
+			{
+				const float Step = std::clamp((Centers[Triangle * 3 + Axis] - Min[Axis]) * Scale[Axis], 0.f, static_cast<float>(CodeSteps));
+				Code |= SpreadBits(static_cast<uint32>(Step)) << Axis;
+			}
+			Codes[Triangle] = Code;
+		}
+
+		// Three passes of 10 bits, least significant first.
+		TArray<int32> Scratch;
+		Scratch.SetNumUninitialized(NumTriangles);
+		OutOrder.SetNumUninitialized(NumTriangles);
+		for (int32 Triangle = 0; Triangle < NumTriangles; ++Triangle)
+		{
+			OutOrder[Triangle] = Triangle;
+		}
+		for (int32 Shift = 0; Shift < 30; Shift += 10)
+		{
+			int32 Counts[1025] = {};
+			for (int32 Index = 0; Index < NumTriangles; ++Index)
+			{
+				++Counts[((Codes[OutOrder[Index]] >> Shift) & 0x3FF) + 1];
+			}
+			for (int32 Digit = 0; Digit < 1024; ++Digit)
+			{
+				Counts[Digit + 1] += Counts[Digit];
+			}
+			for (int32 Index = 0; Index < NumTriangles; ++Index)
+			{
+				const int32 Triangle = OutOrder[Index];
+				Scratch[Counts[(Codes[Triangle] >> Shift) & 0x3FF]++] = Triangle;
+			}
+			Swap(OutOrder, Scratch);
+		}
+	}
 }
 
 void FPhysicsMeshTree::Build(const btScalar* Vertices, const int32* Indices, int32 NumTriangles, const btVector3& BoundsMin, const btVector3& BoundsMax)
@@ -19,8 +96,6 @@ void FPhysicsMeshTree::Build(const btScalar* Vertices, const int32* Indices, int
 
 	TArray<float> Centers;
 	Centers.SetNumUninitialized(NumTriangles * 3);
-	TArray<int32> Order;
-	Order.SetNumUninitialized(NumTriangles);
 	for (int32 Triangle = 0; Triangle < NumTriangles; ++Triangle)
 	{
 		btVector3 Min(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
@@ -46,12 +121,13 @@ void FPhysicsMeshTree::Build(const btScalar* Vertices, const int32* Indices, int
 		quantize(Leaf.m_quantizedAabbMax, Max, 1);
 		// A single sub-mesh: the leaf holds the triangle's index alone.
 		Leaf.m_escapeIndexOrTriangleIndex = Triangle;
-		Order[Triangle] = Triangle;
 	}
 
+	TArray<int32> Order;
+	SortAlongCurve(Centers, NumTriangles, Order);
 	m_quantizedContiguousNodes.resize(2 * NumTriangles);
 	m_curNodeIndex = 0;
-	BuildNode(Order.GetData(), 0, NumTriangles, Centers.GetData());
+	BuildNode(Order.GetData(), 0, NumTriangles);
 
 	// A tree smaller than a subtree gets one header for the whole of it.
 	if (m_SubtreeHeaders.size() == 0)
@@ -66,7 +142,7 @@ void FPhysicsMeshTree::Build(const btScalar* Vertices, const int32* Indices, int
 	m_leafNodes.clear();
 }
 
-void FPhysicsMeshTree::BuildNode(int32* Order, int32 Start, int32 End, const float* Centers)
+void FPhysicsMeshTree::BuildNode(const int32* Order, int32 Start, int32 End)
 {
 	const int32 NodeIndex = m_curNodeIndex++;
 	if (End - Start == 1)
@@ -75,34 +151,12 @@ void FPhysicsMeshTree::BuildNode(int32* Order, int32 Start, int32 End, const flo
 		return;
 	}
 
-	// Split at the median along the axis where the centres spread widest.
-	float Min[3] = {BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT};
-	float Max[3] = {-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT};
-	for (int32 Index = Start; Index < End; ++Index)
-	{
-		const float* Center = Centers + 3 * Order[Index];
-		for (int32 Axis = 0; Axis < 3; ++Axis)
-		{
-			Min[Axis] = std::min(Min[Axis], Center[Axis]);
-			Max[Axis] = std::max(Max[Axis], Center[Axis]);
-		}
-	}
-	int32 SplitAxis = 0;
-	for (int32 Axis = 1; Axis < 3; ++Axis)
-	{
-		if (Max[Axis] - Min[Axis] > Max[SplitAxis] - Min[SplitAxis])
-		{
-			SplitAxis = Axis;
-		}
-	}
+	// Halves of the curve order are compact halves of the mesh.
 	const int32 Middle = Start + (End - Start) / 2;
-	std::nth_element(Order + Start, Order + Middle, Order + End,
-		[Centers, SplitAxis](int32 A, int32 B) { return Centers[3 * A + SplitAxis] < Centers[3 * B + SplitAxis]; });
-
 	const int32 LeftIndex = m_curNodeIndex;
-	BuildNode(Order, Start, Middle, Centers);
+	BuildNode(Order, Start, Middle);
 	const int32 RightIndex = m_curNodeIndex;
-	BuildNode(Order, Middle, End, Centers);
+	BuildNode(Order, Middle, End);
 
 	btQuantizedBvhNode& Node = m_quantizedContiguousNodes[NodeIndex];
 	const btQuantizedBvhNode& Left = m_quantizedContiguousNodes[LeftIndex];

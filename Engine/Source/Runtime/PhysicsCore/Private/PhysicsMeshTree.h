@@ -6,9 +6,9 @@
 
 /**
  * The bounding volume tree of a triangle mesh, in Bullet's quantized layout so that Bullet's queries and refits
- * use it as their own. It is built by median splits along the widest spread of triangle centres, bottom-up
- * bounds and one pass per level: several times faster than Bullet's own build, which matters for meshes rebuilt
- * every frame (a stroke being drawn).
+ * use it as their own. The triangles are ordered once along a space-filling curve through their centres, then
+ * the order is halved down to the leaves with bottom-up bounds: many times faster than Bullet's own build, which
+ * matters for meshes rebuilt every frame (a stroke being drawn).
  */
 class FPhysicsMeshTree : public btOptimizedBvh
 {
@@ -18,5 +18,5 @@ public:
 
 private:
 	/** Writes the subtree of the leaves Order[Start, End) from m_curNodeIndex on. */
-	void BuildNode(int32* Order, int32 Start, int32 End, const float* Centers);
+	void BuildNode(const int32* Order, int32 Start, int32 End);
 };

@@ -30,6 +30,13 @@ namespace
 		return btVector3(1, 1, 1);
 	}
 
+	/** The source triangle of a triangle of an object's mesh. */
+	int32 GetSourceFace(const btCollisionObject* Object, int32 Triangle)
+	{
+		const FPhysicsTriangleMesh* Mesh = GetObjectMesh(Object);
+		return Mesh ? Mesh->GetSourceFace(Triangle) : Triangle;
+	}
+
 	/** Keeps the nearest hit of every shape body, and for single queries only the nearest block. */
 	void KeepHit(TArray<FRawHit>& Hits, const FRawHit& Hit, bool bMulti)
 	{
@@ -159,7 +166,7 @@ bool FPhysicsQueryContext::ResolveShape(const btCollisionObject* Object, int32 I
 			return false;
 		}
 		OutShape.ShapeBody = Body;
-		OutShape.FaceIndex = Index;
+		OutShape.FaceIndex = GetSourceFace(Object, Index);
 	}
 	else if (IsCompoundObject(Object))
 	{
@@ -174,18 +181,20 @@ bool FPhysicsQueryContext::ResolveShape(const btCollisionObject* Object, int32 I
 	else
 	{
 		OutShape.ShapeBody = Body;
-		OutShape.FaceIndex = Index;
+		OutShape.FaceIndex = GetSourceFace(Object, Index);
 	}
 	OutShape.Response = GetResponse(*OutShape.ShapeBody);
 	OutShape.Body = &OutShape.ShapeBody->GetWeldRoot();
 	return OutShape.Response != EPhysicsResponse::Ignore;
 }
 
-FRayQueryCallback::FRayQueryCallback(const FPhysicsQueryContext& InContext, const btVector3& InFrom, const btVector3& InTo)
+FRayQueryCallback::FRayQueryCallback(const FPhysicsQueryContext& InContext, const btVector3& InFrom, const btVector3& InTo, TArray<FRawHit>& OutHits)
 	: Context(InContext)
 	, From(InFrom)
 	, To(InTo)
+	, Hits(OutHits)
 {
+	Hits.Reset();
 	// Back faces are told apart here, per mesh.
 	m_flags = btTriangleRaycastCallback::kF_KeepUnflippedNormal | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
 }
@@ -239,10 +248,12 @@ btScalar FRayQueryCallback::addSingleResult(btCollisionWorld::LocalRayResult& Re
 	return Result.m_hitFraction;
 }
 
-FSweepQueryCallback::FSweepQueryCallback(const FPhysicsQueryContext& InContext, const btVector3& InDirection)
+FSweepQueryCallback::FSweepQueryCallback(const FPhysicsQueryContext& InContext, const btVector3& InDirection, TArray<FRawHit>& OutHits)
 	: Context(InContext)
 	, Direction(InDirection)
+	, Hits(OutHits)
 {
+	Hits.Reset();
 }
 
 bool FSweepQueryCallback::needsCollision(btBroadphaseProxy* Proxy) const

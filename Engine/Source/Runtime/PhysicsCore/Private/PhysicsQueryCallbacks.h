@@ -64,15 +64,18 @@ private:
 	bool bTraceComplex = false;
 };
 
-/** Ray hits: the nearest block for single queries; every hit up to the nearest block for multi queries. */
+/**
+ * Ray hits: the nearest block for single queries; every hit up to the nearest block for multi queries. Hits go to
+ * an array of the caller's (emptied first), so that a query reusing its storage allocates nothing.
+ */
 struct FRayQueryCallback : public btCollisionWorld::RayResultCallback
 {
 	const FPhysicsQueryContext& Context;
 	btVector3 From;
 	btVector3 To;
-	TArray<FRawHit> Hits;
+	TArray<FRawHit>& Hits;
 
-	FRayQueryCallback(const FPhysicsQueryContext& InContext, const btVector3& InFrom, const btVector3& InTo);
+	FRayQueryCallback(const FPhysicsQueryContext& InContext, const btVector3& InFrom, const btVector3& InTo, TArray<FRawHit>& OutHits);
 
 	virtual bool needsCollision(btBroadphaseProxy* Proxy) const override;
 	virtual btScalar addSingleResult(btCollisionWorld::LocalRayResult& Result, bool bNormalInWorldSpace) override;
@@ -83,9 +86,9 @@ struct FSweepQueryCallback : public btCollisionWorld::ConvexResultCallback
 {
 	const FPhysicsQueryContext& Context;
 	btVector3 Direction;
-	TArray<FRawHit> Hits;
+	TArray<FRawHit>& Hits;
 
-	FSweepQueryCallback(const FPhysicsQueryContext& InContext, const btVector3& InDirection);
+	FSweepQueryCallback(const FPhysicsQueryContext& InContext, const btVector3& InDirection, TArray<FRawHit>& OutHits);
 
 	virtual bool needsCollision(btBroadphaseProxy* Proxy) const override;
 	virtual btScalar addSingleResult(btCollisionWorld::LocalConvexResult& Result, bool bNormalInWorldSpace) override;
@@ -111,16 +114,18 @@ struct FPenetrationCallback : public btCollisionWorld::ContactResultCallback
 	virtual void OnPenetration(const btCollisionObject* Other, int32 OtherIndex, int32 QueryIndex, btScalar Depth, const btVector3& NormalOut, const btVector3& PointOnOther) = 0;
 };
 
-/** Penetrations of a query shape, as raw hits at time 0 with the query's responses. */
+/** Penetrations of a query shape, as raw hits at time 0 with the query's responses, into an array of the caller's. */
 struct FShapeOverlapCallback : public FPenetrationCallback
 {
 	const FPhysicsQueryContext& Context;
-	TArray<FRawHit> Hits;
+	TArray<FRawHit>& Hits;
 
-	FShapeOverlapCallback(const FPhysicsQueryContext& InContext, const btCollisionObject* InQueryObject)
+	FShapeOverlapCallback(const FPhysicsQueryContext& InContext, const btCollisionObject* InQueryObject, TArray<FRawHit>& OutHits)
 		: FPenetrationCallback(InQueryObject)
 		, Context(InContext)
+		, Hits(OutHits)
 	{
+		Hits.Reset();
 	}
 
 	virtual bool needsCollision(btBroadphaseProxy* Proxy) const override;

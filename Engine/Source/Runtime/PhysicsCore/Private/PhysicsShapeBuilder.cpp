@@ -2,6 +2,7 @@
 
 #include "BulletConversion.h"
 #include "Math/UnrealMathUtility.h"
+#include "Misc/AssertionMacros.h"
 #include "PhysicsPolyhedra.h"
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
@@ -88,20 +89,31 @@ namespace
 		{
 			return;
 		}
+		// Bullet's hull computer cannot take non-finite points: they are left out.
 		TArray<btScalar> Coords;
-		Coords.SetNumUninitialized(Elem.VertexData.Num() * 3);
-		for (int32 Index = 0; Index < Elem.VertexData.Num(); ++Index)
+		Coords.Reserve(Elem.VertexData.Num() * 3);
+		const FTransform ElemTransform = Elem.GetTransform();
+		for (const FVector& Vertex : Elem.VertexData)
 		{
-			const FVector Point = Scale3D * Elem.GetTransform().TransformPosition(Elem.VertexData[Index]) * PhysicsUnits::MetresPerUnit;
-			Coords[Index * 3 + 0] = Point.X;
-			Coords[Index * 3 + 1] = Point.Y;
-			Coords[Index * 3 + 2] = Point.Z;
+			const FVector Point = Scale3D * ElemTransform.TransformPosition(Vertex) * PhysicsUnits::MetresPerUnit;
+			if (FMath::IsFinite(Point.X) && FMath::IsFinite(Point.Y) && FMath::IsFinite(Point.Z))
+			{
+				Coords.Add(Point.X);
+				Coords.Add(Point.Y);
+				Coords.Add(Point.Z);
+			}
+		}
+		const int32 NumPoints = Coords.Num() / 3;
+		if (!ensureMsgf(NumPoints >= 4, TEXT("Convex element %d has %d finite points of %d; at least 4 are needed: it is left out"), ElementIndex,
+				NumPoints, Elem.VertexData.Num()))
+		{
+			return;
 		}
 
 		// Shrink the hull by the margin Bullet adds back around it, so that queries meet its faces where they are.
 		// Face-to-face contacts clip the shrunk hull: bodies rest HullMargin deep in it.
 		btConvexHullComputer Hull;
-		const btScalar Shrunk = Hull.compute(Coords.GetData(), 3 * static_cast<int32>(sizeof(btScalar)), Elem.VertexData.Num(), PhysicsShapeBuilder::HullMargin, btScalar(0.25));
+		const btScalar Shrunk = Hull.compute(Coords.GetData(), 3 * static_cast<int32>(sizeof(btScalar)), NumPoints, PhysicsShapeBuilder::HullMargin, btScalar(0.25));
 		if (Shrunk < 0 || Hull.faces.size() < 4 || Hull.vertices.size() < 4)
 		{
 			return;
@@ -173,30 +185,30 @@ namespace PhysicsShapeBuilder
 		}
 	}
 
-	TUniquePtr<btConvexShape> MakeQueryShape(const FCollisionShape& Shape)
+	btConvexShape* MakeQueryShape(const FCollisionShape& Shape, FQueryShapeStorage& Storage)
 	{
 		if (Shape.IsNearlyZero())
 		{
-			return TUniquePtr<btConvexShape>();
+			return nullptr;
 		}
 		switch (Shape.ShapeType)
 		{
 		case ECollisionShape::Sphere:
-			return MakeUnique<btSphereShape>(Shape.GetSphereRadius() * PhysicsUnits::MetresPerUnit);
+			return &Storage.Sphere.emplace(Shape.GetSphereRadius() * PhysicsUnits::MetresPerUnit);
 		case ECollisionShape::Box:
 		{
 			const btVector3 HalfExtent = PhysicsUnits::ToBulletPosition(Shape.GetBox()).absolute();
-			TUniquePtr<btBoxShape> Box = MakeUnique<btBoxShape>(HalfExtent);
-			Box->setMargin(btMin(ConvexMargin, HalfExtent[HalfExtent.minAxis()] * btScalar(0.5)));
-			return Box;
+			btBoxShape& Box = Storage.Box.emplace(HalfExtent);
+			Box.setMargin(btMin(ConvexMargin, HalfExtent[HalfExtent.minAxis()] * btScalar(0.5)));
+			return &Box;
 		}
 		case ECollisionShape::Capsule:
 		{
 			const btScalar Radius = Shape.GetCapsuleRadius() * PhysicsUnits::MetresPerUnit;
-			return MakeUnique<btCapsuleShapeZ>(Radius, 2.f * Shape.GetCapsuleAxisHalfLength() * PhysicsUnits::MetresPerUnit);
+			return &Storage.Capsule.emplace(Radius, 2.f * Shape.GetCapsuleAxisHalfLength() * PhysicsUnits::MetresPerUnit);
 		}
 		default:
-			return TUniquePtr<btConvexShape>();
+			return nullptr;
 		}
 	}
 

@@ -9,9 +9,14 @@
 #include "PhysicsTriangleMesh.h"
 #include "Templates/UniquePtr.h"
 
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <LinearMath/btTransform.h>
+
+#include <optional>
 
 /** One simple shape of a body, placed in the rigid frame of the body whose compound it joins. */
 struct FPhysicsShapePart
@@ -23,6 +28,14 @@ struct FPhysicsShapePart
 	btScalar Volume = 0;
 
 	FPhysicsShapeSource Source;
+};
+
+/** Room for the Bullet shape of one query, made in place so that a query allocates nothing. */
+struct FQueryShapeStorage
+{
+	std::optional<btSphereShape> Sphere;
+	std::optional<btBoxShape> Box;
+	std::optional<btCapsuleShapeZ> Capsule;
 };
 
 // Bullet shapes from engine geometry, with the engine's scaling rules.
@@ -40,8 +53,8 @@ namespace PhysicsShapeBuilder
 	 */
 	void AppendElementParts(const FKAggregateGeom& AggGeom, const FVector& Scale3D, const btTransform& Offset, FPhysicsBody* Source, TArray<FPhysicsShapePart>& OutParts);
 
-	/** The Bullet shape of a query shape; null for a line or a nearly zero shape. */
-	TUniquePtr<btConvexShape> MakeQueryShape(const FCollisionShape& Shape);
+	/** The Bullet shape of a query shape, made in Storage; null for a line or a nearly zero shape. */
+	btConvexShape* MakeQueryShape(const FCollisionShape& Shape, FQueryShapeStorage& Storage);
 
 	/** The mesh under a scale; the tree is shared. */
 	TUniquePtr<btCollisionShape> MakeScaledMeshShape(const FPhysicsTriangleMesh& Mesh, const FVector& Scale3D);

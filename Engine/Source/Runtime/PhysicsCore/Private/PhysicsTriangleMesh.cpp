@@ -1,8 +1,11 @@
 #include "PhysicsTriangleMesh.h"
 
 #include "BulletConversion.h"
+#include "Math/UnrealMathUtility.h"
 
 #include <BulletCollision/CollisionShapes/btOptimizedBvh.h>
+
+#include <limits>
 
 namespace
 {
@@ -21,25 +24,55 @@ namespace
 		}
 	}
 
-	/** The index of each triangle corner, in Bullet's winding; bad triangles collapse onto vertex 0. */
-	int32 GetCornerIndex(const FTriMeshCollisionData& Data, int32 Triangle, int32 Corner)
+	bool IsFiniteVertex(const FVector& Vertex)
+	{
+		return FMath::IsFinite(Vertex.X) && FMath::IsFinite(Vertex.Y) && FMath::IsFinite(Vertex.Z);
+	}
+
+	/** A triangle Bullet can take: every corner an existing vertex with a finite position. */
+	bool IsUsableTriangle(const FTriMeshCollisionData& Data, const FTriIndices& Tri)
 	{
 		const int32 NumVertices = Data.Vertices.Num();
-		const FTriIndices& Tri = Data.Indices[Triangle];
-		const bool bValid = Tri.v0 >= 0 && Tri.v0 < NumVertices && Tri.v1 >= 0 && Tri.v1 < NumVertices && Tri.v2 >= 0 && Tri.v2 < NumVertices;
-		if (!bValid)
+		for (const int32 Corner : {Tri.v0, Tri.v1, Tri.v2})
 		{
-			return 0;
+			if (Corner < 0 || Corner >= NumVertices || !IsFiniteVertex(Data.Vertices[Corner]))
+			{
+				return false;
+			}
 		}
-		switch (Corner)
+		return true;
+	}
+
+	/**
+	 * The usable triangles of the data in Bullet's winding, three indexes each, the source triangle of each, and
+	 * the bounds of their corners in metres (meaningful when there is a triangle).
+	 */
+	void GatherTriangles(const FTriMeshCollisionData& Data, TArray<int32>& OutIndices, TArray<int32>& OutSourceFaces, btVector3& OutMin, btVector3& OutMax)
+	{
+		OutIndices.Reset(Data.Indices.Num() * 3);
+		OutSourceFaces.Reset(Data.Indices.Num());
+		FVector Min(std::numeric_limits<float>::max());
+		FVector Max(-std::numeric_limits<float>::max());
+		for (int32 Triangle = 0; Triangle < Data.Indices.Num(); ++Triangle)
 		{
-		case 0:
-			return Tri.v0;
-		case 1:
-			return Data.bFlipNormals ? Tri.v2 : Tri.v1;
-		default:
-			return Data.bFlipNormals ? Tri.v1 : Tri.v2;
+			const FTriIndices& Tri = Data.Indices[Triangle];
+			if (!IsUsableTriangle(Data, Tri))
+			{
+				continue;
+			}
+			for (const int32 Corner : {Tri.v0, Tri.v1, Tri.v2})
+			{
+				Min = Min.ComponentMin(Data.Vertices[Corner]);
+				Max = Max.ComponentMax(Data.Vertices[Corner]);
+			}
+			OutIndices.Add(Tri.v0);
+			OutIndices.Add(Data.bFlipNormals ? Tri.v2 : Tri.v1);
+			OutIndices.Add(Data.bFlipNormals ? Tri.v1 : Tri.v2);
+			OutSourceFaces.Add(Triangle);
 		}
+		// Scaling is monotonic: these are the bounds of the vertices in metres exactly.
+		OutMin = PhysicsUnits::ToBulletPosition(Min);
+		OutMax = PhysicsUnits::ToBulletPosition(Max);
 	}
 }
 
@@ -51,27 +84,22 @@ TUniquePtr<FPhysicsTriangleMesh> FPhysicsTriangleMesh::Build(const FTriMeshColli
 	}
 
 	TUniquePtr<FPhysicsTriangleMesh> Mesh = MakeUnique<FPhysicsTriangleMesh>();
+	btVector3 Min;
+	btVector3 Max;
+	GatherTriangles(Data, Mesh->Indices, Mesh->SourceFaces, Min, Max);
+	if (Mesh->Indices.Num() == 0)
+	{
+		return TUniquePtr<FPhysicsTriangleMesh>();
+	}
 	Mesh->bDoubleSided = Data.bDoubleSided;
 	const int32 NumVertices = Data.Vertices.Num();
 	Mesh->Vertices.SetNumUninitialized(NumVertices * 3);
 	ConvertVertices(Data, Mesh->Vertices.GetData());
 
-	const int32 NumTriangles = Data.Indices.Num();
-	Mesh->Indices.SetNumUninitialized(NumTriangles * 3);
-	for (int32 Triangle = 0; Triangle < NumTriangles; ++Triangle)
-	{
-		for (int32 Corner = 0; Corner < 3; ++Corner)
-		{
-			Mesh->Indices[Triangle * 3 + Corner] = GetCornerIndex(Data, Triangle, Corner);
-		}
-	}
-
+	const int32 NumTriangles = Mesh->GetNumTriangles();
 	Mesh->MeshInterface = MakeUnique<btTriangleIndexVertexArray>(NumTriangles, Mesh->Indices.GetData(), 3 * static_cast<int32>(sizeof(int32)),
 		NumVertices, Mesh->Vertices.GetData(), 3 * static_cast<int32>(sizeof(btScalar)));
 	// Known bounds spare Bullet its passes over the triangles to find them.
-	btVector3 Min;
-	btVector3 Max;
-	Mesh->GetVertexBounds(Min, Max);
 	Mesh->MeshInterface->setPremadeAabb(Min, Max);
 	Mesh->Shape = MakeUnique<FPhysicsMeshShape>(Mesh->MeshInterface.Get(), true, Min - TreeSlack, Max + TreeSlack, false);
 	Mesh->Tree = MakeUnique<FPhysicsMeshTree>();
@@ -82,44 +110,28 @@ TUniquePtr<FPhysicsTriangleMesh> FPhysicsTriangleMesh::Build(const FTriMeshColli
 
 bool FPhysicsTriangleMesh::UpdateVertices(const FTriMeshCollisionData& Data)
 {
-	if (Data.Vertices.Num() * 3 != Vertices.Num() || Data.Indices.Num() * 3 != Indices.Num())
+	if (Data.Vertices.Num() * 3 != Vertices.Num())
 	{
 		return false;
 	}
-	for (int32 Triangle = 0; Triangle < Data.Indices.Num(); ++Triangle)
+	TArray<int32> NewIndices;
+	TArray<int32> NewSourceFaces;
+	btVector3 Min;
+	btVector3 Max;
+	GatherTriangles(Data, NewIndices, NewSourceFaces, Min, Max);
+	if (NewIndices != Indices || NewSourceFaces != SourceFaces)
 	{
-		for (int32 Corner = 0; Corner < 3; ++Corner)
-		{
-			if (Indices[Triangle * 3 + Corner] != GetCornerIndex(Data, Triangle, Corner))
-			{
-				return false;
-			}
-		}
+		return false;
 	}
 
 	// The mesh interface points into the vertex array: overwrite it in place.
 	ConvertVertices(Data, Vertices.GetData());
 	bDoubleSided = Data.bDoubleSided;
-	btVector3 Min;
-	btVector3 Max;
-	GetVertexBounds(Min, Max);
 	MeshInterface->setPremadeAabb(Min, Max);
 	// Refitting quantises the tree to the new bounds, so vertices may move anywhere.
 	Shape->getOptimizedBvh()->refit(MeshInterface.Get(), Min - TreeSlack, Max + TreeSlack);
 	Shape->SetLocalAabb(Min, Max);
 	return true;
-}
-
-void FPhysicsTriangleMesh::GetVertexBounds(btVector3& OutMin, btVector3& OutMax) const
-{
-	OutMin = btVector3(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
-	OutMax = btVector3(-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT);
-	for (int32 Index = 0; Index + 2 < Vertices.Num(); Index += 3)
-	{
-		const btVector3 Vertex(Vertices[Index], Vertices[Index + 1], Vertices[Index + 2]);
-		OutMin.setMin(Vertex);
-		OutMax.setMax(Vertex);
-	}
 }
 
 btVector3 FPhysicsTriangleMesh::GetWorldFaceNormal(int32 Triangle, const btTransform& RigidWorld, const btVector3& Scale) const

@@ -29,8 +29,11 @@ struct FPhysicsTriangleMesh
 	/** Positions, three per vertex. The mesh interface points into them: never reallocated. */
 	TArray<btScalar> Vertices;
 
-	/** Vertex indexes, three per triangle, in the order of the source triangles. */
+	/** Vertex indexes, three per triangle, of the usable source triangles in their order. */
 	TArray<int32> Indices;
+
+	/** The source triangle of each triangle (triangles with a missing or non-finite corner are left out). */
+	TArray<int32> SourceFaces;
 
 	TUniquePtr<btTriangleIndexVertexArray> MeshInterface;
 
@@ -41,7 +44,7 @@ struct FPhysicsTriangleMesh
 
 	bool bDoubleSided = false;
 
-	/** The mesh of the data, or null when it has no triangle. Bad indexes make a triangle that nothing hits. */
+	/** The mesh of the data, or null when it has no usable triangle. */
 	static TUniquePtr<FPhysicsTriangleMesh> Build(const FTriMeshCollisionData& Data);
 
 	/**
@@ -52,8 +55,8 @@ struct FPhysicsTriangleMesh
 
 	int32 GetNumTriangles() const { return Indices.Num() / 3; }
 
-	/** Bounds of the vertices, in metres. */
-	void GetVertexBounds(btVector3& OutMin, btVector3& OutMax) const;
+	/** The source triangle of one of the mesh's triangles, or INDEX_NONE. */
+	int32 GetSourceFace(int32 Triangle) const { return SourceFaces.IsValidIndex(Triangle) ? SourceFaces[Triangle] : INDEX_NONE; }
 
 	/** Front normal of a triangle placed by a rigid transform and a scale (mirroring keeps it on the outer side). */
 	btVector3 GetWorldFaceNormal(int32 Triangle, const btTransform& RigidWorld, const btVector3& Scale) const;

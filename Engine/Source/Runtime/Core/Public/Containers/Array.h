@@ -12,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <new>
 #include <type_traits>
 
@@ -204,7 +205,7 @@ public:
 		if (ArrayNum == ArrayMax)
 		{
 			// Construct before moving the old elements: the arguments may refer to them.
-			const int32 NewMax = CalculateGrowth(ArrayNum + 1);
+			const int32 NewMax = CalculateGrowth(GetGrownNum(1));
 			ElementType* NewData = Allocate(NewMax);
 			new (NewData + Index) ElementType(Forward<ArgsType>(Args)...);
 			RelocateItems(NewData, Data, ArrayNum);
@@ -278,7 +279,7 @@ public:
 	{
 		checkf(Count >= 0, TEXT("Invalid count %d"), Count);
 		const int32 Index = ArrayNum;
-		Reserve(ArrayNum + Count, true);
+		Reserve(GetGrownNum(Count), true);
 		ArrayNum += Count;
 		return Index;
 	}
@@ -320,7 +321,7 @@ public:
 		}
 		else
 		{
-			Reserve(ArrayNum + Source.Num(), true);
+			Reserve(GetGrownNum(Source.Num()), true);
 			for (const OtherElementType& Element : Source)
 			{
 				Emplace(Element);
@@ -335,7 +336,7 @@ public:
 			Append(static_cast<const TArray&>(Source));
 			return;
 		}
-		Reserve(ArrayNum + Source.Num(), true);
+		Reserve(GetGrownNum(Source.Num()), true);
 		for (int32 Index = 0; Index < Source.Num(); ++Index)
 		{
 			new (Data + ArrayNum + Index) ElementType(MoveTemp(Source.Data[Index]));
@@ -357,7 +358,7 @@ public:
 			Append(Copy.GetData(), Count);
 			return;
 		}
-		Reserve(ArrayNum + Count, true);
+		Reserve(GetGrownNum(Count), true);
 		for (int32 Index = 0; Index < Count; ++Index)
 		{
 			new (Data + ArrayNum + Index) ElementType(Ptr[Index]);
@@ -395,9 +396,9 @@ public:
 	{
 		checkf(Index >= 0 && Index <= ArrayNum && Count >= 0, TEXT("Invalid insert of %d at %d in an array of size %d"), Count, Index,
 			ArrayNum);
-		if (ArrayNum + Count > ArrayMax)
+		if (GetGrownNum(Count) > ArrayMax)
 		{
-			const int32 NewMax = CalculateGrowth(ArrayNum + Count);
+			const int32 NewMax = CalculateGrowth(GetGrownNum(Count));
 			ElementType* NewData = Allocate(NewMax);
 			RelocateItems(NewData, Data, Index);
 			RelocateItems(NewData + Index + Count, Data + Index, ArrayNum - Index);
@@ -950,9 +951,18 @@ private:
 		}
 	}
 
+	/** Room for RequiredNum elements and some more, without passing the largest size. */
 	static int32 CalculateGrowth(int32 RequiredNum)
 	{
-		return std::max(RequiredNum, RequiredNum + RequiredNum * 3 / 8 + 4);
+		const int64 Grown = static_cast<int64>(RequiredNum) + static_cast<int64>(RequiredNum) * 3 / 8 + 4;
+		return static_cast<int32>(std::clamp<int64>(Grown, RequiredNum, std::numeric_limits<int32>::max()));
+	}
+
+	/** The size after adding Count elements; fatal when it would pass the largest size. */
+	int32 GetGrownNum(int32 Count) const
+	{
+		checkf(Count >= 0 && Count <= std::numeric_limits<int32>::max() - ArrayNum, TEXT("Array of size %d cannot grow by %d"), ArrayNum, Count);
+		return ArrayNum + Count;
 	}
 
 	/** Moves Count elements from Source to uninitialised Dest (non-overlapping or Dest before Source), destroying them at Source. */

@@ -16,6 +16,21 @@ namespace
 		OutHit.TraceEnd = End;
 	}
 
+	/** Emptied storage for a multi query's scene results, reused (queries do not nest) so that it allocates nothing once grown. */
+	TArray<FPhysicsHit>& GetHitStorage()
+	{
+		thread_local TArray<FPhysicsHit> Hits;
+		Hits.Reset();
+		return Hits;
+	}
+
+	TArray<FPhysicsOverlap>& GetOverlapStorage()
+	{
+		thread_local TArray<FPhysicsOverlap> Overlaps;
+		Overlaps.Reset();
+		return Overlaps;
+	}
+
 	bool FinishSingle(bool bHit, const FPhysicsHit& Hit, const FVector& Start, const FVector& End, const FCollisionQueryParams& Params,
 		FHitResult& OutHit)
 	{
@@ -47,7 +62,7 @@ bool UWorld::LineTraceSingleByChannel(FHitResult& OutHit, const FVector& Start, 
 bool UWorld::LineTraceMultiByChannel(TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel,
 	const FCollisionQueryParams& Params, const FCollisionResponseParams& ResponseParam) const
 {
-	TArray<FPhysicsHit> Hits;
+	TArray<FPhysicsHit>& Hits = GetHitStorage();
 	PhysicsScene->LineTraceMulti(Hits, Start, End, CollisionConversions::MakeChannelFilter(TraceChannel, Params, ResponseParam));
 	CollisionConversions::ConvertHits(Hits, Params.bReturnFaceIndex, OutHits);
 	return FHitResult::GetFirstBlockingHit(OutHits) != nullptr;
@@ -73,7 +88,7 @@ bool UWorld::SweepMultiByChannel(TArray<FHitResult>& OutHits, const FVector& Sta
 	ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params,
 	const FCollisionResponseParams& ResponseParam) const
 {
-	TArray<FPhysicsHit> Hits;
+	TArray<FPhysicsHit>& Hits = GetHitStorage();
 	PhysicsScene->SweepMulti(Hits, Start, End, Rot, CollisionShape, CollisionConversions::MakeChannelFilter(TraceChannel, Params, ResponseParam));
 	CollisionConversions::ConvertHits(Hits, Params.bReturnFaceIndex, OutHits);
 	return FHitResult::GetFirstBlockingHit(OutHits) != nullptr;
@@ -82,7 +97,7 @@ bool UWorld::SweepMultiByChannel(TArray<FHitResult>& OutHits, const FVector& Sta
 bool UWorld::OverlapMultiByChannel(TArray<FOverlapResult>& OutOverlaps, const FVector& Pos, const FQuat& Rot, ECollisionChannel TraceChannel,
 	const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params, const FCollisionResponseParams& ResponseParam) const
 {
-	TArray<FPhysicsOverlap> Overlaps;
+	TArray<FPhysicsOverlap>& Overlaps = GetOverlapStorage();
 	PhysicsScene->OverlapMulti(Overlaps, Pos, Rot, CollisionShape, CollisionConversions::MakeChannelFilter(TraceChannel, Params, ResponseParam));
 	CollisionConversions::ConvertOverlaps(Overlaps, OutOverlaps);
 	return OutOverlaps.ContainsByPredicate([](const FOverlapResult& Overlap) { return Overlap.bBlockingHit; });
@@ -115,7 +130,7 @@ bool UWorld::LineTraceSingleByObjectType(FHitResult& OutHit, const FVector& Star
 bool UWorld::LineTraceMultiByObjectType(TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End,
 	const FCollisionObjectQueryParams& ObjectQueryParams, const FCollisionQueryParams& Params) const
 {
-	TArray<FPhysicsHit> Hits;
+	TArray<FPhysicsHit>& Hits = GetHitStorage();
 	if (ObjectQueryParams.IsValid())
 	{
 		PhysicsScene->LineTraceMulti(Hits, Start, End, CollisionConversions::MakeObjectFilter(ObjectQueryParams, Params));
@@ -136,7 +151,7 @@ bool UWorld::SweepSingleByObjectType(FHitResult& OutHit, const FVector& Start, c
 bool UWorld::SweepMultiByObjectType(TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End, const FQuat& Rot,
 	const FCollisionObjectQueryParams& ObjectQueryParams, const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params) const
 {
-	TArray<FPhysicsHit> Hits;
+	TArray<FPhysicsHit>& Hits = GetHitStorage();
 	if (ObjectQueryParams.IsValid())
 	{
 		PhysicsScene->SweepMulti(Hits, Start, End, Rot, CollisionShape, CollisionConversions::MakeObjectFilter(ObjectQueryParams, Params));
@@ -148,7 +163,7 @@ bool UWorld::SweepMultiByObjectType(TArray<FHitResult>& OutHits, const FVector& 
 bool UWorld::OverlapMultiByObjectType(TArray<FOverlapResult>& OutOverlaps, const FVector& Pos, const FQuat& Rot,
 	const FCollisionObjectQueryParams& ObjectQueryParams, const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params) const
 {
-	TArray<FPhysicsOverlap> Overlaps;
+	TArray<FPhysicsOverlap>& Overlaps = GetOverlapStorage();
 	if (ObjectQueryParams.IsValid())
 	{
 		PhysicsScene->OverlapMulti(Overlaps, Pos, Rot, CollisionShape, CollisionConversions::MakeObjectFilter(ObjectQueryParams, Params));

@@ -75,7 +75,7 @@ namespace
 		}
 		FPhysScene* Scene = Component.BodyInstance.GetPhysicsScene();
 		TArray<FPhysicsOverlap> Bodies;
-		Scene->GetOverlappingBodies(Component.BodyInstance.GetPhysicsBodyHandle(), Bodies);
+		Scene->GetOverlappingBodies(Component.BodyInstance.GetPhysicsBodyHandle(), Bodies, true);
 		for (const FPhysicsOverlap& Body : Bodies)
 		{
 			UPrimitiveComponent* Other = static_cast<UPrimitiveComponent*>(Body.UserData);

@@ -129,6 +129,8 @@ FBodyCollisionFilter FBodyInstance::MakeCollisionFilter() const
 	}
 	// The values of the two enumerations match.
 	Filter.CollisionEnabled = static_cast<EPhysicsCollisionEnabled>(GetEffectiveCollisionEnabled());
+	const UPrimitiveComponent* Component = OwnerComponent.Get();
+	Filter.bGenerateOverlapEvents = Component == nullptr || Component->GetGenerateOverlapEvents();
 	return Filter;
 }
 

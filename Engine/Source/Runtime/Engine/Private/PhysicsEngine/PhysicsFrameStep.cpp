@@ -1,4 +1,5 @@
 #include "Components/PrimitiveComponent.h"
+#include "Containers/Set.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 #include "Physics/PhysScene.h"
@@ -17,12 +18,21 @@ namespace
 	/** Moves each simulated component to its body; the bodies stay where the step left them. */
 	void MoveSimulatedComponents(const FPhysicsStepEvents& Events, TArray<UPrimitiveComponent*>& OutMoved)
 	{
+		// A component with several bodies is listed once, in the order of its first body.
+		TSet<UPrimitiveComponent*> Listed;
+		Listed.Reserve(Events.MovedBodies.Num());
+		OutMoved.Reserve(Events.MovedBodies.Num());
 		for (const FPhysicsBodyPose& Pose : Events.MovedBodies)
 		{
 			if (UPrimitiveComponent* Component = GetLiveComponent(Pose.UserData))
 			{
 				Component->SyncComponentToRBPhysics();
-				OutMoved.AddUnique(Component);
+				bool bAlreadyListed = false;
+				Listed.Add(Component, &bAlreadyListed);
+				if (!bAlreadyListed)
+				{
+					OutMoved.Add(Component);
+				}
 			}
 		}
 	}

@@ -33,6 +33,9 @@ struct FBodyCollisionFilter
 
 	EPhysicsCollisionEnabled CollisionEnabled = EPhysicsCollisionEnabled::QueryAndPhysics;
 
+	/** The body's owner hears overlap events: overlap updates look only at pairs of such bodies. */
+	bool bGenerateOverlapEvents = true;
+
 	FBodyCollisionFilter() = default;
 
 	FBodyCollisionFilter(uint8 InObjectChannel, EPhysicsResponse AllResponses, EPhysicsCollisionEnabled InCollisionEnabled = EPhysicsCollisionEnabled::QueryAndPhysics)

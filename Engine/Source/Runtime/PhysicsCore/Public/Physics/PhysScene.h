@@ -180,8 +180,12 @@ public:
 	 */
 	EPhysicsResponse GetBodyOverlap(FPhysicsBodyHandle BodyA, FPhysicsBodyHandle BodyB) const;
 
-	/** Every body overlapping the body's simple collision now, with the pair response, by body handle index. */
-	void GetOverlappingBodies(FPhysicsBodyHandle Body, TArray<FPhysicsOverlap>& OutOverlaps) const;
+	/**
+	 * Every body overlapping the body's simple collision now, with the pair response, by body handle index.
+	 * With bOnlyOverlapEvents, only the bodies whose pair response is Overlap and that generate overlap events, the
+	 * body itself generating them too; other bodies are left out before their shapes are tested.
+	 */
+	void GetOverlappingBodies(FPhysicsBodyHandle Body, TArray<FPhysicsOverlap>& OutOverlaps, bool bOnlyOverlapEvents = false) const;
 
 	// Welding.
 

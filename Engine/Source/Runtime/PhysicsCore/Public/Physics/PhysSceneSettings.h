@@ -14,4 +14,7 @@ struct FPhysSceneSettings
 
 	/** Most substeps one Step runs; time beyond them is dropped. */
 	int32 MaxSubSteps = 6;
+
+	/** Longest time one Step simulates, in s: a longer step is clamped to it (the default is MaxSubSteps substeps). */
+	float MaxPhysicsDeltaTime = 0.1f;
 };
