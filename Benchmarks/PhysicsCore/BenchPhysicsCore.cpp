@@ -138,4 +138,34 @@ namespace
 		}
 	}
 	BENCHMARK(BM_RebuildTriMesh1000)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"ComplexAsSimple", "NewTriangles"});
+
+	/**
+	 * Overlaps of a 60 cm box, moved over a 1,000-triangle terrain that is its own simple collision, with the
+	 * terrain: each contact clips the box's faces against the triangles under it.
+	 */
+	void BM_BoxOverlapsOnTerrain(benchmark::State& State)
+	{
+		FPhysScene Scene;
+		FPhysicsBodyDesc TerrainDesc;
+		TerrainDesc.TriMesh = MakeTerrainMesh(0.f, false);
+		TerrainDesc.bUseComplexAsSimple = true;
+		TerrainDesc.Filter.bGenerateOverlapEvents = true;
+		Scene.CreateBody(TerrainDesc);
+		FPhysicsBodyDesc BoxDesc;
+		BoxDesc.AggGeom.BoxElems.Add(FKBoxElem(60.f, 60.f, 60.f));
+		BoxDesc.Filter.bGenerateOverlapEvents = true;
+		const FPhysicsBodyHandle Box = Scene.CreateBody(BoxDesc);
+		TArray<FPhysicsOverlap> Overlaps;
+		int32 Index = 0;
+		int64 NumHits = 0;
+		for (auto _ : State)
+		{
+			const FVector Point = FieldPoint(Index++, 0.f) * (950.f / 3100.f);
+			Scene.SetBodyTransform(Box, FTransform(FVector(Point.X + 25.f, Point.Y * 1.3f + 25.f, 0.f)));
+			Scene.GetOverlappingBodies(Box, Overlaps);
+			NumHits += Overlaps.Num();
+		}
+		State.counters["HitRate"] = benchmark::Counter(static_cast<double>(NumHits), benchmark::Counter::kAvgIterations);
+	}
+	BENCHMARK(BM_BoxOverlapsOnTerrain);
 }

@@ -27,6 +27,7 @@ FPhysSceneData::FPhysSceneData(const FPhysSceneSettings& InSettings)
 
 	CollisionConfiguration = MakeUnique<btDefaultCollisionConfiguration>();
 	Dispatcher = MakeUnique<FPhysicsCollisionDispatcher>(CollisionConfiguration.Get());
+	FPhysicsTriangleClipAlgorithm::Register(*Dispatcher, *CollisionConfiguration, TriangleClipContactFuncs, TriangleClipClosestFuncs);
 	Broadphase = MakeUnique<btDbvtBroadphase>();
 	Solver = MakeUnique<btSequentialImpulseConstraintSolver>();
 	World = MakeUnique<btDiscreteDynamicsWorld>(Dispatcher.Get(), Broadphase.Get(), Solver.Get(), CollisionConfiguration.Get());

@@ -11,6 +11,7 @@
 #include "PhysicsCollisionFilters.h"
 #include "PhysicsQueryCallbacks.h"
 #include "PhysicsSlotArray.h"
+#include "PhysicsTriangleClipAlgorithm.h"
 #include "Templates/UniquePtr.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
@@ -62,6 +63,8 @@ struct FPhysSceneData
 
 	TUniquePtr<btDefaultCollisionConfiguration> CollisionConfiguration;
 	TUniquePtr<FPhysicsCollisionDispatcher> Dispatcher;
+	FPhysicsTriangleClipAlgorithm::FCreateFunc TriangleClipContactFuncs[2];
+	FPhysicsTriangleClipAlgorithm::FCreateFunc TriangleClipClosestFuncs[2];
 	TUniquePtr<btDbvtBroadphase> Broadphase;
 	TUniquePtr<btSequentialImpulseConstraintSolver> Solver;
 	TUniquePtr<btDiscreteDynamicsWorld> World;

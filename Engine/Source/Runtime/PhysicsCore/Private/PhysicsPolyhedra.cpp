@@ -94,6 +94,12 @@ namespace PhysicsPolyhedra
 	void SetHullFaces(btConvexHullShape& Shape, const btConvexHullComputer& Hull)
 	{
 		btConvexPolyhedron Polyhedron;
+		MakeHullFaces(Hull, Polyhedron);
+		Shape.setPolyhedralFeatures(Polyhedron);
+	}
+
+	void MakeHullFaces(const btConvexHullComputer& Hull, btConvexPolyhedron& Polyhedron)
+	{
 		btVector3 Centre(0, 0, 0);
 		for (int32 Index = 0; Index < Hull.vertices.size(); ++Index)
 		{
@@ -136,6 +142,5 @@ namespace PhysicsPolyhedra
 			NewFace.m_plane[3] = -Normal.dot(OnFace);
 		}
 		FinishPolyhedron(Polyhedron, nullptr);
-		Shape.setPolyhedralFeatures(Polyhedron);
 	}
 }

@@ -5,6 +5,7 @@
 class btBoxShape;
 class btConvexHullComputer;
 class btConvexHullShape;
+class btConvexPolyhedron;
 
 // Face data for the face-to-face contact clipping of boxes and hulls, made directly from what is known about
 // them (Bullet's own builder searches for an inner box by trial and is slow).
@@ -12,6 +13,9 @@ namespace PhysicsPolyhedra
 {
 	/** Gives a box its faces. */
 	void SetBoxFaces(btBoxShape& Shape);
+
+	/** The faces of Hull, for a hull shape built from Hull's vertices. */
+	void MakeHullFaces(const btConvexHullComputer& Hull, btConvexPolyhedron& OutPolyhedron);
 
 	/** Gives a hull shape built from Hull's vertices the faces of Hull. */
 	void SetHullFaces(btConvexHullShape& Shape, const btConvexHullComputer& Hull);

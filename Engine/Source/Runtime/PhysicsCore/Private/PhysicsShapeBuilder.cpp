@@ -8,9 +8,12 @@
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
+#include <BulletCollision/CollisionShapes/btConvexPolyhedron.h>
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <LinearMath/btConvexHullComputer.h>
+
+#include <cstring>
 
 namespace
 {
@@ -83,6 +86,68 @@ namespace
 		OutVolume = btFabs(OutVolume);
 	}
 
+	/** A hull computed from a set of points (metres, scaled and placed): the shape's points, faces and measures. */
+	struct FCachedHull
+	{
+		TArray<btScalar> Coords;
+
+		/** False for points that make no solid: such an element gets no part. */
+		bool bSolid = false;
+
+		btAlignedObjectArray<btVector3> Vertices;
+		btConvexPolyhedron Faces;
+		btScalar Margin = 0;
+		btScalar Volume = 0;
+		btScalar Area = 0;
+	};
+
+	/** Number of hulls remembered; a body rebuilt or rescaled to a size it had before reuses its hulls. */
+	constexpr int32 NumCachedHulls = 512;
+
+	uint32 HashCoords(const TArray<btScalar>& Coords)
+	{
+		uint32 Hash = 2166136261u;
+		const uint8* Bytes = reinterpret_cast<const uint8*>(Coords.GetData());
+		for (int64 Index = 0; Index < static_cast<int64>(Coords.Num()) * static_cast<int64>(sizeof(btScalar)); ++Index)
+		{
+			Hash = (Hash ^ Bytes[Index]) * 16777619u;
+		}
+		return Hash;
+	}
+
+	/** The hull of Coords (x, y, z per point), computed once for the same points and kept while its slot is not taken. */
+	FCachedHull& FindOrComputeHull(TArray<btScalar>&& Coords)
+	{
+		thread_local TUniquePtr<FCachedHull> Slots[NumCachedHulls];
+		TUniquePtr<FCachedHull>& Slot = Slots[HashCoords(Coords) % NumCachedHulls];
+		if (Slot && Slot->Coords.Num() == Coords.Num() && std::memcmp(Slot->Coords.GetData(), Coords.GetData(), Coords.Num() * sizeof(btScalar)) == 0)
+		{
+			return *Slot;
+		}
+		Slot = MakeUnique<FCachedHull>();
+		FCachedHull& Entry = *Slot;
+		Entry.Coords = MoveTemp(Coords);
+
+		// Shrink the hull by the margin Bullet adds back around it, so that queries meet its faces where they are.
+		// Face-to-face contacts clip the shrunk hull: bodies rest HullMargin deep in it.
+		btConvexHullComputer Hull;
+		const btScalar Shrunk = Hull.compute(Entry.Coords.GetData(), 3 * static_cast<int32>(sizeof(btScalar)), Entry.Coords.Num() / 3, PhysicsShapeBuilder::HullMargin, btScalar(0.25));
+		if (Shrunk < 0 || Hull.faces.size() < 4 || Hull.vertices.size() < 4)
+		{
+			return Entry;
+		}
+		MeasureHull(Hull, Entry.Volume, Entry.Area);
+		if (Entry.Volume <= 0)
+		{
+			return Entry;
+		}
+		Entry.bSolid = true;
+		Entry.Vertices = Hull.vertices;
+		Entry.Margin = Shrunk;
+		PhysicsPolyhedra::MakeHullFaces(Hull, Entry.Faces);
+		return Entry;
+	}
+
 	void AppendConvex(const FKConvexElem& Elem, const FVector& Scale3D, const btTransform& Offset, FPhysicsBody* Source, int32 ElementIndex, TArray<FPhysicsShapePart>& OutParts)
 	{
 		if (Elem.VertexData.Num() < 4)
@@ -110,26 +175,15 @@ namespace
 			return;
 		}
 
-		// Shrink the hull by the margin Bullet adds back around it, so that queries meet its faces where they are.
-		// Face-to-face contacts clip the shrunk hull: bodies rest HullMargin deep in it.
-		btConvexHullComputer Hull;
-		const btScalar Shrunk = Hull.compute(Coords.GetData(), 3 * static_cast<int32>(sizeof(btScalar)), NumPoints, PhysicsShapeBuilder::HullMargin, btScalar(0.25));
-		if (Shrunk < 0 || Hull.faces.size() < 4 || Hull.vertices.size() < 4)
+		FCachedHull& Hull = FindOrComputeHull(MoveTemp(Coords));
+		if (!Hull.bSolid)
 		{
 			return;
 		}
-		btScalar Volume;
-		btScalar Area;
-		MeasureHull(Hull, Volume, Area);
-		if (Volume <= 0)
-		{
-			return;
-		}
-
-		TUniquePtr<btConvexHullShape> Shape = MakeUnique<btConvexHullShape>(&Hull.vertices[0][0], Hull.vertices.size(), static_cast<int32>(sizeof(btVector3)));
-		Shape->setMargin(Shrunk);
-		PhysicsPolyhedra::SetHullFaces(*Shape, Hull);
-		AddPart(MoveTemp(Shape), Offset, Volume + Area * Shrunk, Source, ElementIndex, OutParts);
+		TUniquePtr<btConvexHullShape> Shape = MakeUnique<btConvexHullShape>(&Hull.Vertices[0][0], Hull.Vertices.size(), static_cast<int32>(sizeof(btVector3)));
+		Shape->setMargin(Hull.Margin);
+		Shape->setPolyhedralFeatures(Hull.Faces);
+		AddPart(MoveTemp(Shape), Offset, Hull.Volume + Hull.Area * Hull.Margin, Source, ElementIndex, OutParts);
 	}
 }
 
