@@ -150,7 +150,8 @@ void UProceduralMeshComponent::UpdateMeshSection(int32 SectionIndex, const TArra
 	if (bPositionsChanging)
 	{
 		UpdateLocalBounds();
-		if (Section.bEnableCollision)
+		// Same triangles: the body refits its mesh in place unless it must be made again.
+		if (Section.bEnableCollision && !MovePhysicsTriMeshVertices())
 		{
 			UpdateCollision();
 		}

@@ -313,6 +313,18 @@ void FPhysScene::SetUseComplexAsSimple(FPhysicsBodyHandle Handle, bool bUseCompl
 	}
 }
 
+bool FPhysScene::MoveBodyTriMeshVertices(FPhysicsBodyHandle Handle, const FTriMeshCollisionData& TriMesh)
+{
+	FPhysicsBody* Body = Data->FindBody(Handle);
+	return Body && Body->TriMesh && Data->MoveMeshVertices(*Body, TriMesh);
+}
+
+bool FPhysScene::GetUseComplexAsSimple(FPhysicsBodyHandle Handle) const
+{
+	const FPhysicsBody* Body = Data->FindBody(Handle);
+	return Body && Body->bUseComplexAsSimple;
+}
+
 void FPhysScene::SetUserData(FPhysicsBodyHandle Handle, void* UserData)
 {
 	if (FPhysicsBody* Body = Data->FindBody(Handle))

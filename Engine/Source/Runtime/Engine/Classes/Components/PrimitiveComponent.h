@@ -389,6 +389,12 @@ protected:
 	/** The collision settings changed: the body's filter is sent to the scene and overlaps are brought up to date. */
 	virtual void OnComponentCollisionSettingsChanged();
 
+	/**
+	 * The body setup's triangle mesh moved its vertices only: the body takes them in place and overlaps are brought
+	 * up to date as for a body made again. False, with nothing changed, when the body must be made again instead.
+	 */
+	bool MovePhysicsTriMeshVertices();
+
 	/** Begins an overlap with the other component on both sides, telling both unless bDoNotifies is false. */
 	void BeginComponentOverlap(const FOverlapInfo& OtherOverlap, bool bDoNotifies);
 

@@ -94,6 +94,13 @@ struct ENGINE_API FBodyInstance
 	/** The geometry of Setup again (after it changed), keeping the body, its velocity and its welds. */
 	void UpdateBodyGeometry(UBodySetup* Setup);
 
+	/**
+	 * Takes the moved vertex positions of Setup's triangle mesh in place (same vertices and triangles, same
+	 * complex-as-simple setting): the body keeps its shapes, welds and contacts. False, with nothing changed, when
+	 * the mesh differs otherwise or there is no body; then the geometry must be made again.
+	 */
+	bool UpdateTriMeshVertices(UBodySetup* Setup);
+
 	/** Moves the body; a teleport type other than None moves a kinematic body without giving it velocity. */
 	void SetBodyTransform(const FTransform& NewTransform, ETeleportType Teleport);
 

@@ -1,5 +1,6 @@
 #include "Components/PrimitiveComponent.h"
 
+#include "AI/Navigation/NavigationSystem.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 #include "Physics/PhysScene.h"
@@ -37,6 +38,20 @@ void UPrimitiveComponent::OnCreatePhysicsState()
 	{
 		UpdateOwnOverlaps(true);
 	}
+}
+
+bool UPrimitiveComponent::MovePhysicsTriMeshVertices()
+{
+	if (!IsPhysicsStateCreated() || !BodyInstance.UpdateTriMeshVertices(GetBodySetup()))
+	{
+		return false;
+	}
+	if (HasBegunPlay())
+	{
+		UpdateOwnOverlaps(true);
+	}
+	UNavigationSystem::UpdateComponentInNavOctree(*this);
+	return true;
 }
 
 void UPrimitiveComponent::OnDestroyPhysicsState()

@@ -96,6 +96,17 @@ void FBodyInstance::UpdateBodyGeometry(UBodySetup* Setup)
 	SceneState.Scene->SetBodyGeometry(SceneState.Handle, Setup->AggGeom, TriMesh);
 }
 
+bool FBodyInstance::UpdateTriMeshVertices(UBodySetup* Setup)
+{
+	if (!IsValidBodyInstance() || Setup == nullptr || Setup != SceneState.BodySetup.Get() || Setup->UsesComplexAsSimple() != SceneState.Scene->GetUseComplexAsSimple(SceneState.Handle))
+	{
+		return false;
+	}
+	FTriMeshCollisionData TriMesh;
+	Setup->GetTriMeshCollisionData(TriMesh);
+	return SceneState.Scene->MoveBodyTriMeshVertices(SceneState.Handle, TriMesh);
+}
+
 void FBodyInstance::SetBodyTransform(const FTransform& NewTransform, ETeleportType Teleport)
 {
 	if (!IsValidBodyInstance())

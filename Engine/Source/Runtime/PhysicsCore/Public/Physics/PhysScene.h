@@ -57,6 +57,13 @@ public:
 	void SetBodyTriMesh(FPhysicsBodyHandle Body, const FTriMeshCollisionData& TriMesh);
 
 	/**
+	 * Moves the vertices of the body's mesh in place when TriMesh has the same vertices and triangles otherwise: the
+	 * tree is refitted and the objects' bounds updated, shapes, welds and contacts kept. False, with nothing changed,
+	 * for any other mesh.
+	 */
+	bool MoveBodyTriMeshVertices(FPhysicsBodyHandle Body, const FTriMeshCollisionData& TriMesh);
+
+	/**
 	 * Moves the body; queries see the new place at once. A teleport gives a kinematic body no velocity from the
 	 * move; without it the move becomes the body's velocity over the next substep. A simulated body keeps its velocity
 	 * and wakes. Simulated bodies resting on a moved body wake. For a welded child this sets where it sits on its parent.
@@ -74,6 +81,7 @@ public:
 	FBodyCollisionFilter GetCollisionFilter(FPhysicsBodyHandle Body) const;
 
 	void SetUseComplexAsSimple(FPhysicsBodyHandle Body, bool bUseComplexAsSimple);
+	bool GetUseComplexAsSimple(FPhysicsBodyHandle Body) const;
 	void SetUserData(FPhysicsBodyHandle Body, void* UserData);
 	void* GetUserData(FPhysicsBodyHandle Body) const;
 	void SetNotifyRigidBodyCollision(FPhysicsBodyHandle Body, bool bNotify);
