@@ -9,6 +9,28 @@ namespace
 	/** Leaf bounds thinner than this (in metres) are widened to it, so that flat triangles keep a volume. */
 	constexpr btScalar MinLeafSize = btScalar(0.002);
 
+	/** Bounds of a triangle's corners, widened to MinLeafSize on thin axes. */
+	void GetLeafBounds(const btScalar* Vertices, const int32* Indices, int32 Triangle, btVector3& OutMin, btVector3& OutMax)
+	{
+		OutMin = btVector3(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+		OutMax = btVector3(-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT);
+		for (int32 Corner = 0; Corner < 3; ++Corner)
+		{
+			const btScalar* Vertex = Vertices + 3 * Indices[Triangle * 3 + Corner];
+			const btVector3 Point(Vertex[0], Vertex[1], Vertex[2]);
+			OutMin.setMin(Point);
+			OutMax.setMax(Point);
+		}
+		for (int32 Axis = 0; Axis < 3; ++Axis)
+		{
+			if (OutMax[Axis] - OutMin[Axis] < MinLeafSize)
+			{
+				OutMin[Axis] -= btScalar(0.5) * MinLeafSize;
+				OutMax[Axis] += btScalar(0.5) * MinLeafSize;
+			}
+		}
+	}
+
 	/** Steps of a triangle centre's place on each axis in its sort code. */
 	constexpr uint32 CodeSteps = 1023;
 
@@ -98,22 +120,11 @@ void FPhysicsMeshTree::Build(const btScalar* Vertices, const int32* Indices, int
 	Centers.SetNumUninitialized(NumTriangles * 3);
 	for (int32 Triangle = 0; Triangle < NumTriangles; ++Triangle)
 	{
-		btVector3 Min(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
-		btVector3 Max(-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT);
-		for (int32 Corner = 0; Corner < 3; ++Corner)
-		{
-			const btScalar* Vertex = Vertices + 3 * Indices[Triangle * 3 + Corner];
-			const btVector3 Point(Vertex[0], Vertex[1], Vertex[2]);
-			Min.setMin(Point);
-			Max.setMax(Point);
-		}
+		btVector3 Min;
+		btVector3 Max;
+		GetLeafBounds(Vertices, Indices, Triangle, Min, Max);
 		for (int32 Axis = 0; Axis < 3; ++Axis)
 		{
-			if (Max[Axis] - Min[Axis] < MinLeafSize)
-			{
-				Min[Axis] -= btScalar(0.5) * MinLeafSize;
-				Max[Axis] += btScalar(0.5) * MinLeafSize;
-			}
 			Centers[Triangle * 3 + Axis] = btScalar(0.5) * (Min[Axis] + Max[Axis]);
 		}
 		btQuantizedBvhNode& Leaf = m_quantizedLeafNodes[Triangle];
@@ -140,6 +151,116 @@ void FPhysicsMeshTree::Build(const btScalar* Vertices, const int32* Indices, int
 	m_subtreeHeaderCount = m_SubtreeHeaders.size();
 	m_quantizedLeafNodes.clear();
 	m_leafNodes.clear();
+	IndexNodes();
+}
+
+void FPhysicsMeshTree::IndexNodes()
+{
+	const int32 NumNodes = m_curNodeIndex;
+	ParentOfNode.Init(INDEX_NONE, NumNodes);
+	HeaderOfNode.Init(INDEX_NONE, NumNodes);
+	LeafOfTriangle.Init(INDEX_NONE, (NumNodes + 1) / 2);
+	for (int32 NodeIndex = 0; NodeIndex < NumNodes; ++NodeIndex)
+	{
+		const btQuantizedBvhNode& Node = m_quantizedContiguousNodes[NodeIndex];
+		if (Node.isLeafNode())
+		{
+			LeafOfTriangle[Node.getTriangleIndex()] = NodeIndex;
+			continue;
+		}
+		const int32 Left = NodeIndex + 1;
+		const int32 Right = Left + (m_quantizedContiguousNodes[Left].isLeafNode() ? 1 : m_quantizedContiguousNodes[Left].getEscapeIndex());
+		ParentOfNode[Left] = NodeIndex;
+		ParentOfNode[Right] = NodeIndex;
+	}
+	for (int32 Header = 0; Header < m_SubtreeHeaders.size(); ++Header)
+	{
+		HeaderOfNode[m_SubtreeHeaders[Header].m_rootNodeIndex] = Header;
+	}
+}
+
+void FPhysicsMeshTree::FitLeaf(const btScalar* Vertices, const int32* Indices, int32 Triangle, btQuantizedBvhNode& Node) const
+{
+	btVector3 Min;
+	btVector3 Max;
+	GetLeafBounds(Vertices, Indices, Triangle, Min, Max);
+	quantize(Node.m_quantizedAabbMin, Min, 0);
+	quantize(Node.m_quantizedAabbMax, Max, 1);
+}
+
+bool FPhysicsMeshTree::FitInner(int32 NodeIndex)
+{
+	btQuantizedBvhNode& Node = m_quantizedContiguousNodes[NodeIndex];
+	const int32 LeftIndex = NodeIndex + 1;
+	const btQuantizedBvhNode& Left = m_quantizedContiguousNodes[LeftIndex];
+	const btQuantizedBvhNode& Right = m_quantizedContiguousNodes[LeftIndex + (Left.isLeafNode() ? 1 : Left.getEscapeIndex())];
+	bool bChanged = false;
+	for (int32 Axis = 0; Axis < 3; ++Axis)
+	{
+		const unsigned short Min = std::min(Left.m_quantizedAabbMin[Axis], Right.m_quantizedAabbMin[Axis]);
+		const unsigned short Max = std::max(Left.m_quantizedAabbMax[Axis], Right.m_quantizedAabbMax[Axis]);
+		bChanged |= Node.m_quantizedAabbMin[Axis] != Min || Node.m_quantizedAabbMax[Axis] != Max;
+		Node.m_quantizedAabbMin[Axis] = Min;
+		Node.m_quantizedAabbMax[Axis] = Max;
+	}
+	return bChanged;
+}
+
+bool FPhysicsMeshTree::RefitChanged(const btScalar* Vertices, const int32* Indices, const TArray<bool>& ChangedTriangles, const btVector3& BoundsMin,
+	const btVector3& BoundsMax)
+{
+	// Leaves are widened by up to half the least leaf size around the vertices: that much must stay inside too.
+	const btVector3 Widening(MinLeafSize, MinLeafSize, MinLeafSize);
+	const btVector3 Min = BoundsMin - Widening;
+	const btVector3 Max = BoundsMax + Widening;
+	if (ChangedTriangles.Num() != LeafOfTriangle.Num() || Min.x() < m_bvhAabbMin.x() || Min.y() < m_bvhAabbMin.y() || Min.z() < m_bvhAabbMin.z() ||
+		Max.x() > m_bvhAabbMax.x() || Max.y() > m_bvhAabbMax.y() || Max.z() > m_bvhAabbMax.z())
+	{
+		return false;
+	}
+	for (int32 Triangle = 0; Triangle < ChangedTriangles.Num(); ++Triangle)
+	{
+		if (!ChangedTriangles[Triangle])
+		{
+			continue;
+		}
+		int32 NodeIndex = LeafOfTriangle[Triangle];
+		FitLeaf(Vertices, Indices, Triangle, m_quantizedContiguousNodes[NodeIndex]);
+		bool bChanged = true;
+		// Up to the first ancestor whose bounds stay: the ones above it stay too.
+		while (bChanged)
+		{
+			if (HeaderOfNode[NodeIndex] != INDEX_NONE)
+			{
+				m_SubtreeHeaders[HeaderOfNode[NodeIndex]].setAabbFromQuantizeNode(m_quantizedContiguousNodes[NodeIndex]);
+			}
+			NodeIndex = ParentOfNode[NodeIndex];
+			bChanged = NodeIndex != INDEX_NONE && FitInner(NodeIndex);
+		}
+	}
+	return true;
+}
+
+void FPhysicsMeshTree::RefitAll(const btScalar* Vertices, const int32* Indices, const btVector3& BoundsMin, const btVector3& BoundsMax)
+{
+	setQuantizationValues(BoundsMin, BoundsMax);
+	// Children come after their parents in the node array.
+	for (int32 NodeIndex = m_curNodeIndex - 1; NodeIndex >= 0; --NodeIndex)
+	{
+		btQuantizedBvhNode& Node = m_quantizedContiguousNodes[NodeIndex];
+		if (Node.isLeafNode())
+		{
+			FitLeaf(Vertices, Indices, Node.getTriangleIndex(), Node);
+		}
+		else
+		{
+			FitInner(NodeIndex);
+		}
+	}
+	for (int32 Header = 0; Header < m_SubtreeHeaders.size(); ++Header)
+	{
+		m_SubtreeHeaders[Header].setAabbFromQuantizeNode(m_quantizedContiguousNodes[m_SubtreeHeaders[Header].m_rootNodeIndex]);
+	}
 }
 
 void FPhysicsMeshTree::BuildNode(const int32* Order, int32 Start, int32 End)

@@ -114,23 +114,85 @@ bool FPhysicsTriangleMesh::UpdateVertices(const FTriMeshCollisionData& Data)
 	{
 		return false;
 	}
-	TArray<int32> NewIndices;
-	TArray<int32> NewSourceFaces;
-	btVector3 Min;
-	btVector3 Max;
-	GatherTriangles(Data, NewIndices, NewSourceFaces, Min, Max);
-	if (NewIndices != Indices || NewSourceFaces != SourceFaces)
+	// The same usable triangles in the same order and winding, and the bounds of their corners.
+	FVector BoundsMin(std::numeric_limits<float>::max());
+	FVector BoundsMax(-std::numeric_limits<float>::max());
+	int32 Kept = 0;
+	const int32 NumKept = SourceFaces.Num();
+	for (int32 Triangle = 0; Triangle < Data.Indices.Num(); ++Triangle)
+	{
+		const FTriIndices& Tri = Data.Indices[Triangle];
+		if (!IsUsableTriangle(Data, Tri))
+		{
+			if (Kept < NumKept && SourceFaces[Kept] == Triangle)
+			{
+				return false;
+			}
+			continue;
+		}
+		const int32* Corners = Indices.GetData() + Kept * 3;
+		if (Kept >= NumKept || SourceFaces[Kept] != Triangle || Corners[0] != Tri.v0 || Corners[1] != (Data.bFlipNormals ? Tri.v2 : Tri.v1) ||
+			Corners[2] != (Data.bFlipNormals ? Tri.v1 : Tri.v2))
+		{
+			return false;
+		}
+		for (const int32 Corner : {Tri.v0, Tri.v1, Tri.v2})
+		{
+			BoundsMin = BoundsMin.ComponentMin(Data.Vertices[Corner]);
+			BoundsMax = BoundsMax.ComponentMax(Data.Vertices[Corner]);
+		}
+		++Kept;
+	}
+	if (Kept != NumKept)
 	{
 		return false;
 	}
+	// Scaling is monotonic: these are the bounds of the vertices in metres exactly.
+	const btVector3 Min = PhysicsUnits::ToBulletPosition(BoundsMin);
+	const btVector3 Max = PhysicsUnits::ToBulletPosition(BoundsMax);
 
-	// The mesh interface points into the vertex array: overwrite it in place.
-	ConvertVertices(Data, Vertices.GetData());
+	// The mesh interface points into the vertex array: overwrite it in place, noting the vertices that moved.
+	const int32 NumVertices = Data.Vertices.Num();
+	TArray<bool> Moved;
+	Moved.SetNumZeroed(NumVertices);
+	bool bAnyMoved = false;
+	for (int32 VertexIndex = 0; VertexIndex < NumVertices; ++VertexIndex)
+	{
+		const FVector& Vertex = Data.Vertices[VertexIndex];
+		btScalar* Stored = Vertices.GetData() + VertexIndex * 3;
+		const btScalar X = Vertex.X * PhysicsUnits::MetresPerUnit;
+		const btScalar Y = Vertex.Y * PhysicsUnits::MetresPerUnit;
+		const btScalar Z = Vertex.Z * PhysicsUnits::MetresPerUnit;
+		if (X != Stored[0] || Y != Stored[1] || Z != Stored[2])
+		{
+			Stored[0] = X;
+			Stored[1] = Y;
+			Stored[2] = Z;
+			Moved[VertexIndex] = true;
+			bAnyMoved = true;
+		}
+	}
 	bDoubleSided = Data.bDoubleSided;
 	MeshInterface->setPremadeAabb(Min, Max);
-	// Refitting quantises the tree to the new bounds, so vertices may move anywhere.
-	Shape->getOptimizedBvh()->refit(MeshInterface.Get(), Min - TreeSlack, Max + TreeSlack);
 	Shape->SetLocalAabb(Min, Max);
+	if (!bAnyMoved)
+	{
+		return true;
+	}
+
+	// Only the leaves of triangles with a moved corner change; vertices leaving the quantisation requantise it all.
+	const int32 NumTriangles = GetNumTriangles();
+	TArray<bool> ChangedTriangles;
+	ChangedTriangles.SetNumUninitialized(NumTriangles);
+	for (int32 Triangle = 0; Triangle < NumTriangles; ++Triangle)
+	{
+		const int32* Corners = Indices.GetData() + Triangle * 3;
+		ChangedTriangles[Triangle] = Moved[Corners[0]] || Moved[Corners[1]] || Moved[Corners[2]];
+	}
+	if (!Tree->RefitChanged(Vertices.GetData(), Indices.GetData(), ChangedTriangles, Min, Max))
+	{
+		Tree->RefitAll(Vertices.GetData(), Indices.GetData(), Min - TreeSlack, Max + TreeSlack);
+	}
 	return true;
 }
 
