@@ -339,6 +339,85 @@ namespace
 		}
 	}
 
+	/**
+	 * Runs a ray query over the broadphase's candidates like Bullet's own ray test, but first drops objects whose
+	 * bounds the ray enters only past the nearest block found so far: their hits could not be kept.
+	 */
+	struct FRayBroadphaseCallback : public btBroadphaseRayCallback
+	{
+		/** How far (in metres) a hit may lie outside an object's bounds: the convex caster stops short of a surface. */
+		static constexpr btScalar BoundsSlack = 0.01f;
+
+		btCollisionWorld::RayResultCallback& Callback;
+		btTransform FromTransform;
+		btTransform ToTransform;
+		btVector3 From;
+		btVector3 Delta;
+
+		FRayBroadphaseCallback(const btVector3& InFrom, const btVector3& InTo, btCollisionWorld::RayResultCallback& InCallback)
+			: Callback(InCallback)
+			, FromTransform(btQuaternion::getIdentity(), InFrom)
+			, ToTransform(btQuaternion::getIdentity(), InTo)
+			, From(InFrom)
+			, Delta(InTo - InFrom)
+		{
+			const btVector3 Direction = Delta.normalized();
+			for (int32 Axis = 0; Axis < 3; ++Axis)
+			{
+				m_rayDirectionInverse[Axis] = Direction[Axis] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / Direction[Axis];
+				m_signs[Axis] = m_rayDirectionInverse[Axis] < btScalar(0);
+			}
+			m_lambda_max = Direction.dot(Delta);
+		}
+
+		/** Whether the ray enters the bounds (grown by the slack) only after Fraction. */
+		bool EntersAfter(const btVector3& Min, const btVector3& Max, btScalar Fraction) const
+		{
+			btScalar Enter = 0;
+			btScalar Leave = 1;
+			for (int32 Axis = 0; Axis < 3; ++Axis)
+			{
+				const btScalar Low = Min[Axis] - BoundsSlack - From[Axis];
+				const btScalar High = Max[Axis] + BoundsSlack - From[Axis];
+				if (Delta[Axis] == btScalar(0))
+				{
+					if (Low > 0 || High < 0)
+					{
+						return true;
+					}
+					continue;
+				}
+				const btScalar Inverse = btScalar(1) / Delta[Axis];
+				const btScalar Near = (Inverse > 0 ? Low : High) * Inverse;
+				const btScalar Far = (Inverse > 0 ? High : Low) * Inverse;
+				Enter = btMax(Enter, Near);
+				Leave = btMin(Leave, Far);
+			}
+			return Enter > Fraction || Enter > Leave;
+		}
+
+		virtual bool process(const btBroadphaseProxy* Proxy) override
+		{
+			if (Callback.m_closestHitFraction == btScalar(0))
+			{
+				return false;
+			}
+			btCollisionObject* Object = static_cast<btCollisionObject*>(Proxy->m_clientObject);
+			if (!Callback.needsCollision(Object->getBroadphaseHandle()) || EntersAfter(Proxy->m_aabbMin, Proxy->m_aabbMax, Callback.m_closestHitFraction))
+			{
+				return true;
+			}
+			btCollisionWorld::rayTestSingle(FromTransform, ToTransform, Object, Object->getCollisionShape(), Object->getWorldTransform(), Callback);
+			return true;
+		}
+	};
+
+	void RayTest(const FPhysSceneData& Scene, const btVector3& From, const btVector3& To, btCollisionWorld::RayResultCallback& Callback)
+	{
+		FRayBroadphaseCallback Candidates(From, To, Callback);
+		Scene.World->getBroadphase()->rayTest(From, To, Candidates);
+	}
+
 	void ConvexSweep(const FPhysSceneData& Scene, const btConvexShape& Shape, const btTransform& From, const btTransform& To, FSweepQueryCallback& Callback)
 	{
 		if ((To.getOrigin() - From.getOrigin()).length() > MinQueryLength)
@@ -368,7 +447,7 @@ bool FPhysScene::LineTraceSingle(FPhysicsHit& OutHit, const FVector& Start, cons
 		}
 	}
 	FRayQueryCallback Callback(Context, From, To, Data->QueryHits);
-	Data->World->rayTest(From, To, Callback);
+	RayTest(*Data, From, To, Callback);
 	if (Callback.Hits.Num() == 0)
 	{
 		return false;
@@ -393,7 +472,7 @@ bool FPhysScene::LineTraceMulti(TArray<FPhysicsHit>& OutHits, const FVector& Sta
 		FindLineStartOverlaps(*Data, Context, From, To, Data->QueryStartHits);
 	}
 	FRayQueryCallback Callback(Context, From, To, Data->QueryHits);
-	Data->World->rayTest(From, To, Callback);
+	RayTest(*Data, From, To, Callback);
 	return FinishMultiHits(Callback.Hits, Data->QueryStartHits, OutHits, Start, End, true);
 }
 
