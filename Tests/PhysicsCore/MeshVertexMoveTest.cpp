@@ -19,6 +19,7 @@ namespace
 	FTriMeshCollisionData MakeGridMesh()
 	{
 		FTriMeshCollisionData Mesh;
+		Mesh.bDoubleSided = true;
 		const float HalfSize = 0.5f * GridCells * CellSize;
 		for (int32 Y = 0; Y <= GridCells; ++Y)
 		{
@@ -107,6 +108,21 @@ namespace
 			return Hit.ImpactPoint.Z;
 		}
 
+		/**
+		 * Where a level trace along X at height Z through the patch's row first meets the floor, or a value far past
+		 * the floor when it misses. Level traces see the height of the tree's bounds, which vertical ones do not.
+		 */
+		float SideHitX(float Z)
+		{
+			const FVector Row = CellCenter(0, 10);
+			FPhysicsHit Hit;
+			if (!Scene.LineTraceSingle(Hit, FVector(-1000.f, Row.Y, Z), FVector(1000.f, Row.Y, Z), FPhysicsQueryFilter(TraceChannel, true)))
+			{
+				return 1.e6f;
+			}
+			return Hit.ImpactPoint.X;
+		}
+
 		void ExpectHeights(float Patch, float Elsewhere, const char* Stage)
 		{
 			for (const bool bComplex : {false, true})
@@ -125,12 +141,19 @@ namespace
 		ExpectHeights(0.f, 0.f, "before");
 		Scene.SetBodyTriMesh(Floor, MakeMoved(Case));
 		ExpectHeights(Case.MeshLift + Case.PatchLift, Case.MeshLift, "moved");
+		// The ramp into the patch from the cell before it is halfway up at that cell's middle.
+		const float HalfwayUp = Case.MeshLift + 0.5f * Case.PatchLift;
+		if (Case.PatchLift != 0.f)
+		{
+			EXPECT_NEAR(SideHitX(HalfwayUp), CellCenter(9, 10).X, 0.05f);
+		}
 		const FBox Bounds = Scene.GetBodyBounds(Floor);
 		EXPECT_NEAR(Bounds.Max.Z, FMath::Max(Case.MeshLift, Case.MeshLift + Case.PatchLift), 0.5f);
 		EXPECT_NEAR(Bounds.Min.Z, FMath::Min(Case.MeshLift, Case.MeshLift + Case.PatchLift), 0.5f);
 		// And back: bounds that shrink are refitted as well.
 		Scene.SetBodyTriMesh(Floor, Flat);
 		ExpectHeights(0.f, 0.f, "back");
+		EXPECT_EQ(SideHitX(HalfwayUp), 1.e6f);
 		EXPECT_NEAR(Scene.GetBodyBounds(Floor).Max.Z, 0.f, 0.5f);
 	}
 

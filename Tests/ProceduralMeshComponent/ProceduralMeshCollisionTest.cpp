@@ -295,3 +295,62 @@ TEST_F(FProceduralMeshCollisionTest, StrokeWeldedToASimulatingSheetIsStillFoundA
 	EXPECT_EQ(Overlaps[0].GetComponent(), Mesh);
 	EXPECT_EQ(Overlaps[0].GetActor(), Owner);
 }
+
+TEST_F(FProceduralMeshCollisionTest, MovingTheOpenEndOfAStrokeIsSeenAtOnceAndBeginsAndEndsOverlaps)
+{
+	// A stroke on a sheet, its open end short of a trigger volume.
+	AActor* SheetActor = Level.Spawn<AActor>(FVector(300.f, 0.f, 1.f));
+	UBoxComponent* Sheet = NewObject<UBoxComponent>(SheetActor);
+	Sheet->InitBoxExtent(FVector(60.f, 20.f, 1.f));
+	Sheet->SetCollisionProfileName(TEXT("BlockAll"));
+	SheetActor->SetRootComponent(Sheet);
+	Sheet->RegisterComponent();
+	SheetActor->SetActorLocation(FVector(300.f, 0.f, 1.f));
+	AActor* TriggerActor = Level.Spawn<AActor>(FVector(340.f, 0.f, 2.5f));
+	UBoxComponent* Trigger = NewObject<UBoxComponent>(TriggerActor);
+	Trigger->InitBoxExtent(FVector(3.f, 3.f, 3.f));
+	Trigger->SetCollisionProfileName(TEXT("OverlapAllDynamic"));
+	Trigger->SetGenerateOverlapEvents(true);
+	TriggerActor->SetRootComponent(Trigger);
+	Trigger->RegisterComponent();
+	TriggerActor->SetActorLocation(FVector(340.f, 0.f, 2.5f));
+
+	Owner->SetActorLocation(FVector(300.f, 0.f, 2.5f));
+	Mesh->SetGenerateOverlapEvents(true);
+	TArray<FVector> Vertices = {FVector(0.f, -0.5f, 0.f), FVector(0.f, 0.5f, 0.f), FVector(20.f, -0.5f, 0.f), FVector(20.f, 0.5f, 0.f)};
+	const TArray<int32> Triangles = {0, 1, 3, 0, 3, 2};
+	Mesh->CreateMeshSection(0, Vertices, Triangles, TArray<FVector>(), TArray<FVector2D>(), TArray<FColor>(), TArray<FProcMeshTangent>(), true);
+	Level.Tick();
+	const auto IsStrokeHitAt = [this](float X)
+	{
+		FHitResult Hit;
+		const FVector At = FVector(300.f + X, 0.f, 2.5f);
+		return Level->LineTraceSingleByChannel(Hit, At + FVector(0.f, 0.f, 20.f), At - FVector(0.f, 0.f, 0.4f), ECC_Visibility, FCollisionQueryParams(NAME_None, true)) &&
+			Hit.GetComponent() == Mesh;
+	};
+	ASSERT_FALSE(IsStrokeHitAt(38.f));
+	ASSERT_FALSE(Mesh->IsOverlappingComponent(Trigger));
+
+	// The open end moves into the trigger, frame after frame, and back out; then the same welded to the sheet.
+	for (const bool bWelded : {false, true})
+	{
+		if (bWelded)
+		{
+			Mesh->AttachToComponent(Sheet, FAttachmentTransformRules(EAttachmentRule::KeepWorld, true));
+			ASSERT_TRUE(Mesh->IsWelded());
+		}
+		for (const float EndX : {30.f, 39.f, 41.f, 20.f})
+		{
+			Vertices[2].X = Vertices[3].X = EndX;
+			Mesh->UpdateMeshSection(0, Vertices, TArray<FVector>(), TArray<FVector2D>(), TArray<FColor>(), TArray<FProcMeshTangent>());
+			EXPECT_TRUE(IsStrokeHitAt(EndX - 1.f)) << EndX << (bWelded ? " welded" : "");
+			EXPECT_FALSE(IsStrokeHitAt(EndX + 1.f)) << EndX << (bWelded ? " welded" : "");
+			EXPECT_EQ(Mesh->IsWelded(), bWelded);
+			if (!bWelded)
+			{
+				EXPECT_EQ(Mesh->IsOverlappingComponent(Trigger), EndX > 37.f) << EndX;
+				EXPECT_EQ(Trigger->IsOverlappingComponent(Mesh), EndX > 37.f) << EndX;
+			}
+		}
+	}
+}

@@ -117,33 +117,50 @@ void UProceduralMeshComponent::UpdateMeshSection(int32 SectionIndex, const TArra
 	const bool bHasUV0 = HasOnePerVertex(UV0, NumVerts);
 	const bool bHasColors = HasOnePerVertex(VertexColors, NumVerts);
 	const bool bHasTangents = HasOnePerVertex(Tangents, NumVerts);
+	// One pass per attribute given: a long section is walked once for each, without the other checks.
 	if (bPositionsChanging)
 	{
 		Section.SectionLocalBox.Init();
+		if (NumVerts > 0)
+		{
+			FVector Min = Vertices[0];
+			FVector Max = Vertices[0];
+			for (int32 VertIdx = 0; VertIdx < NumVerts; ++VertIdx)
+			{
+				const FVector& Position = Vertices[VertIdx];
+				Section.ProcVertexBuffer[VertIdx].Position = Position;
+				Min = Min.ComponentMin(Position);
+				Max = Max.ComponentMax(Position);
+			}
+			Section.SectionLocalBox = FBox(Min, Max);
+		}
 	}
-	for (int32 VertIdx = 0; VertIdx < NumVerts; ++VertIdx)
+	if (bHasNormals)
 	{
-		FProcMeshVertex& Vertex = Section.ProcVertexBuffer[VertIdx];
-		if (bPositionsChanging)
+		for (int32 VertIdx = 0; VertIdx < NumVerts; ++VertIdx)
 		{
-			Vertex.Position = Vertices[VertIdx];
-			Section.SectionLocalBox += Vertex.Position;
+			Section.ProcVertexBuffer[VertIdx].Normal = Normals[VertIdx];
 		}
-		if (bHasNormals)
+	}
+	if (bHasUV0)
+	{
+		for (int32 VertIdx = 0; VertIdx < NumVerts; ++VertIdx)
 		{
-			Vertex.Normal = Normals[VertIdx];
+			Section.ProcVertexBuffer[VertIdx].UV0 = UV0[VertIdx];
 		}
-		if (bHasUV0)
+	}
+	if (bHasColors)
+	{
+		for (int32 VertIdx = 0; VertIdx < NumVerts; ++VertIdx)
 		{
-			Vertex.UV0 = UV0[VertIdx];
+			Section.ProcVertexBuffer[VertIdx].Color = VertexColors[VertIdx];
 		}
-		if (bHasColors)
+	}
+	if (bHasTangents)
+	{
+		for (int32 VertIdx = 0; VertIdx < NumVerts; ++VertIdx)
 		{
-			Vertex.Color = VertexColors[VertIdx];
-		}
-		if (bHasTangents)
-		{
-			Vertex.Tangent = Tangents[VertIdx];
+			Section.ProcVertexBuffer[VertIdx].Tangent = Tangents[VertIdx];
 		}
 	}
 

@@ -39,6 +39,15 @@ UBodySetup* UProceduralMeshComponent::GetBodySetup()
 bool UProceduralMeshComponent::GetPhysicsTriMeshData(FTriMeshCollisionData* CollisionData, bool)
 {
 	int32 VertexBase = CollisionData->Vertices.Num();
+	int32 NumCollisionVerts = VertexBase;
+	for (const FProcMeshSection& Section : ProcMeshSections)
+	{
+		if (Section.bEnableCollision && Section.ProcIndexBuffer.Num() >= 3)
+		{
+			NumCollisionVerts += Section.ProcVertexBuffer.Num();
+		}
+	}
+	CollisionData->Vertices.Reserve(NumCollisionVerts);
 	for (const FProcMeshSection& Section : ProcMeshSections)
 	{
 		if (!Section.bEnableCollision || Section.ProcIndexBuffer.Num() < 3)

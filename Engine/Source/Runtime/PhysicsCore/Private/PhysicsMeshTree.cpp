@@ -206,24 +206,20 @@ bool FPhysicsMeshTree::FitInner(int32 NodeIndex)
 	return bChanged;
 }
 
-bool FPhysicsMeshTree::RefitChanged(const btScalar* Vertices, const int32* Indices, const TArray<bool>& ChangedTriangles, const btVector3& BoundsMin,
+bool FPhysicsMeshTree::RefitChanged(const btScalar* Vertices, const int32* Indices, const TArray<int32>& ChangedTriangles, const btVector3& BoundsMin,
 	const btVector3& BoundsMax)
 {
 	// Leaves are widened by up to half the least leaf size around the vertices: that much must stay inside too.
 	const btVector3 Widening(MinLeafSize, MinLeafSize, MinLeafSize);
 	const btVector3 Min = BoundsMin - Widening;
 	const btVector3 Max = BoundsMax + Widening;
-	if (ChangedTriangles.Num() != LeafOfTriangle.Num() || Min.x() < m_bvhAabbMin.x() || Min.y() < m_bvhAabbMin.y() || Min.z() < m_bvhAabbMin.z() ||
+	if (Min.x() < m_bvhAabbMin.x() || Min.y() < m_bvhAabbMin.y() || Min.z() < m_bvhAabbMin.z() ||
 		Max.x() > m_bvhAabbMax.x() || Max.y() > m_bvhAabbMax.y() || Max.z() > m_bvhAabbMax.z())
 	{
 		return false;
 	}
-	for (int32 Triangle = 0; Triangle < ChangedTriangles.Num(); ++Triangle)
+	for (const int32 Triangle : ChangedTriangles)
 	{
-		if (!ChangedTriangles[Triangle])
-		{
-			continue;
-		}
 		int32 NodeIndex = LeafOfTriangle[Triangle];
 		FitLeaf(Vertices, Indices, Triangle, m_quantizedContiguousNodes[NodeIndex]);
 		bool bChanged = true;

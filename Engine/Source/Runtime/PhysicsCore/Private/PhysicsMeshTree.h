@@ -18,10 +18,10 @@ public:
 	void Build(const btScalar* Vertices, const int32* Indices, int32 NumTriangles, const btVector3& BoundsMin, const btVector3& BoundsMax);
 
 	/**
-	 * Refits the leaves of the triangles marked in ChangedTriangles (one flag per triangle) and their ancestors to the
-	 * moved vertices, keeping the quantisation. False, with nothing changed, when the bounds of the vertices leave it.
+	 * Refits the leaves of the changed triangles (repeats allowed) and their ancestors to the moved vertices, keeping
+	 * the quantisation. False, with nothing changed, when the bounds of the vertices leave it.
 	 */
-	bool RefitChanged(const btScalar* Vertices, const int32* Indices, const TArray<bool>& ChangedTriangles, const btVector3& BoundsMin,
+	bool RefitChanged(const btScalar* Vertices, const int32* Indices, const TArray<int32>& ChangedTriangles, const btVector3& BoundsMin,
 		const btVector3& BoundsMax);
 
 	/** Quantises the tree to new bounds and refits every node to the vertices, bottom-up. */

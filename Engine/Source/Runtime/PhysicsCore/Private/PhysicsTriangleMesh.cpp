@@ -96,6 +96,27 @@ TUniquePtr<FPhysicsTriangleMesh> FPhysicsTriangleMesh::Build(const FTriMeshColli
 	Mesh->Vertices.SetNumUninitialized(NumVertices * 3);
 	ConvertVertices(Data, Mesh->Vertices.GetData());
 
+	// The triangles at each vertex, for refitting those of moved vertices.
+	Mesh->VertexTriangleStart.Init(0, NumVertices + 1);
+	for (const int32 Corner : Mesh->Indices)
+	{
+		++Mesh->VertexTriangleStart[Corner + 1];
+	}
+	Mesh->UsedVertices.SetNumUninitialized(NumVertices);
+	for (int32 VertexIndex = 0; VertexIndex < NumVertices; ++VertexIndex)
+	{
+		Mesh->UsedVertices[VertexIndex] = Mesh->VertexTriangleStart[VertexIndex + 1] > 0;
+		Mesh->VertexTriangleStart[VertexIndex + 1] += Mesh->VertexTriangleStart[VertexIndex];
+	}
+	Mesh->VertexTriangles.SetNumUninitialized(Mesh->Indices.Num());
+	{
+		TArray<int32> Next = Mesh->VertexTriangleStart;
+		for (int32 Entry = 0; Entry < Mesh->Indices.Num(); ++Entry)
+		{
+			Mesh->VertexTriangles[Next[Mesh->Indices[Entry]]++] = Entry / 3;
+		}
+	}
+
 	const int32 NumTriangles = Mesh->GetNumTriangles();
 	Mesh->MeshInterface = MakeUnique<btTriangleIndexVertexArray>(NumTriangles, Mesh->Indices.GetData(), 3 * static_cast<int32>(sizeof(int32)),
 		NumVertices, Mesh->Vertices.GetData(), 3 * static_cast<int32>(sizeof(btScalar)));
@@ -117,77 +138,106 @@ bool FPhysicsTriangleMesh::UpdateVertices(const FTriMeshCollisionData& Data)
 	// The same usable triangles in the same order and winding, and the bounds of their corners.
 	FVector BoundsMin(std::numeric_limits<float>::max());
 	FVector BoundsMax(-std::numeric_limits<float>::max());
-	int32 Kept = 0;
 	const int32 NumKept = SourceFaces.Num();
-	for (int32 Triangle = 0; Triangle < Data.Indices.Num(); ++Triangle)
+	const bool bAllKept = NumKept == Data.Indices.Num();
+	if (bAllKept)
 	{
-		const FTriIndices& Tri = Data.Indices[Triangle];
-		if (!IsUsableTriangle(Data, Tri))
+		// Every triangle was usable: the same corners, and finite used vertices (checked below), keep it so.
+		for (int32 Triangle = 0; Triangle < NumKept; ++Triangle)
 		{
-			if (Kept < NumKept && SourceFaces[Kept] == Triangle)
+			const FTriIndices& Tri = Data.Indices[Triangle];
+			const int32* Corners = Indices.GetData() + Triangle * 3;
+			if (Corners[0] != Tri.v0 || Corners[1] != (Data.bFlipNormals ? Tri.v2 : Tri.v1) || Corners[2] != (Data.bFlipNormals ? Tri.v1 : Tri.v2))
 			{
 				return false;
 			}
-			continue;
 		}
-		const int32* Corners = Indices.GetData() + Kept * 3;
-		if (Kept >= NumKept || SourceFaces[Kept] != Triangle || Corners[0] != Tri.v0 || Corners[1] != (Data.bFlipNormals ? Tri.v2 : Tri.v1) ||
-			Corners[2] != (Data.bFlipNormals ? Tri.v1 : Tri.v2))
+	}
+	else
+	{
+		int32 Kept = 0;
+		for (int32 Triangle = 0; Triangle < Data.Indices.Num(); ++Triangle)
+		{
+			const FTriIndices& Tri = Data.Indices[Triangle];
+			if (!IsUsableTriangle(Data, Tri))
+			{
+				if (Kept < NumKept && SourceFaces[Kept] == Triangle)
+				{
+					return false;
+				}
+				continue;
+			}
+			const int32* Corners = Indices.GetData() + Kept * 3;
+			if (Kept >= NumKept || SourceFaces[Kept] != Triangle || Corners[0] != Tri.v0 || Corners[1] != (Data.bFlipNormals ? Tri.v2 : Tri.v1) ||
+				Corners[2] != (Data.bFlipNormals ? Tri.v1 : Tri.v2))
+			{
+				return false;
+			}
+			for (const int32 Corner : {Tri.v0, Tri.v1, Tri.v2})
+			{
+				BoundsMin = BoundsMin.ComponentMin(Data.Vertices[Corner]);
+				BoundsMax = BoundsMax.ComponentMax(Data.Vertices[Corner]);
+			}
+			++Kept;
+		}
+		if (Kept != NumKept)
 		{
 			return false;
 		}
-		for (const int32 Corner : {Tri.v0, Tri.v1, Tri.v2})
-		{
-			BoundsMin = BoundsMin.ComponentMin(Data.Vertices[Corner]);
-			BoundsMax = BoundsMax.ComponentMax(Data.Vertices[Corner]);
-		}
-		++Kept;
 	}
-	if (Kept != NumKept)
+	// One pass over the vertices: the finiteness and bounds of the used ones (when every triangle was kept) and which moved.
+	const int32 NumVertices = Data.Vertices.Num();
+	TArray<int32>& Moved = MovedScratch;
+	Moved.Reset();
+	for (int32 VertexIndex = 0; VertexIndex < NumVertices; ++VertexIndex)
 	{
-		return false;
+		const FVector& Vertex = Data.Vertices[VertexIndex];
+		if (bAllKept && UsedVertices[VertexIndex])
+		{
+			if (!IsFiniteVertex(Vertex))
+			{
+				return false;
+			}
+			BoundsMin = BoundsMin.ComponentMin(Vertex);
+			BoundsMax = BoundsMax.ComponentMax(Vertex);
+		}
+		const btScalar* Stored = Vertices.GetData() + VertexIndex * 3;
+		if (Vertex.X * PhysicsUnits::MetresPerUnit != Stored[0] || Vertex.Y * PhysicsUnits::MetresPerUnit != Stored[1] ||
+			Vertex.Z * PhysicsUnits::MetresPerUnit != Stored[2])
+		{
+			Moved.Add(VertexIndex);
+		}
 	}
 	// Scaling is monotonic: these are the bounds of the vertices in metres exactly.
 	const btVector3 Min = PhysicsUnits::ToBulletPosition(BoundsMin);
 	const btVector3 Max = PhysicsUnits::ToBulletPosition(BoundsMax);
 
-	// The mesh interface points into the vertex array: overwrite it in place, noting the vertices that moved.
-	const int32 NumVertices = Data.Vertices.Num();
-	TArray<bool> Moved;
-	Moved.SetNumZeroed(NumVertices);
-	bool bAnyMoved = false;
-	for (int32 VertexIndex = 0; VertexIndex < NumVertices; ++VertexIndex)
+	// The mesh interface points into the vertex array: overwrite the moved vertices in place.
+	for (const int32 VertexIndex : Moved)
 	{
 		const FVector& Vertex = Data.Vertices[VertexIndex];
 		btScalar* Stored = Vertices.GetData() + VertexIndex * 3;
-		const btScalar X = Vertex.X * PhysicsUnits::MetresPerUnit;
-		const btScalar Y = Vertex.Y * PhysicsUnits::MetresPerUnit;
-		const btScalar Z = Vertex.Z * PhysicsUnits::MetresPerUnit;
-		if (X != Stored[0] || Y != Stored[1] || Z != Stored[2])
-		{
-			Stored[0] = X;
-			Stored[1] = Y;
-			Stored[2] = Z;
-			Moved[VertexIndex] = true;
-			bAnyMoved = true;
-		}
+		Stored[0] = Vertex.X * PhysicsUnits::MetresPerUnit;
+		Stored[1] = Vertex.Y * PhysicsUnits::MetresPerUnit;
+		Stored[2] = Vertex.Z * PhysicsUnits::MetresPerUnit;
 	}
 	bDoubleSided = Data.bDoubleSided;
 	MeshInterface->setPremadeAabb(Min, Max);
 	Shape->SetLocalAabb(Min, Max);
-	if (!bAnyMoved)
+	if (Moved.Num() == 0)
 	{
 		return true;
 	}
 
 	// Only the leaves of triangles with a moved corner change; vertices leaving the quantisation requantise it all.
-	const int32 NumTriangles = GetNumTriangles();
-	TArray<bool> ChangedTriangles;
-	ChangedTriangles.SetNumUninitialized(NumTriangles);
-	for (int32 Triangle = 0; Triangle < NumTriangles; ++Triangle)
+	TArray<int32>& ChangedTriangles = ChangedScratch;
+	ChangedTriangles.Reset();
+	for (const int32 VertexIndex : Moved)
 	{
-		const int32* Corners = Indices.GetData() + Triangle * 3;
-		ChangedTriangles[Triangle] = Moved[Corners[0]] || Moved[Corners[1]] || Moved[Corners[2]];
+		for (int32 Entry = VertexTriangleStart[VertexIndex]; Entry < VertexTriangleStart[VertexIndex + 1]; ++Entry)
+		{
+			ChangedTriangles.Add(VertexTriangles[Entry]);
+		}
 	}
 	if (!Tree->RefitChanged(Vertices.GetData(), Indices.GetData(), ChangedTriangles, Min, Max))
 	{

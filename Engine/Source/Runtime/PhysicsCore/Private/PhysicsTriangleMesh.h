@@ -35,6 +35,17 @@ struct FPhysicsTriangleMesh
 	/** The source triangle of each triangle (triangles with a missing or non-finite corner are left out). */
 	TArray<int32> SourceFaces;
 
+	/** Whether each vertex is a corner of a triangle. */
+	TArray<bool> UsedVertices;
+
+	/** The triangles at each vertex: VertexTriangles[VertexTriangleStart[V], VertexTriangleStart[V + 1]). */
+	TArray<int32> VertexTriangleStart;
+	TArray<int32> VertexTriangles;
+
+	/** Scratch of vertex updates: the vertices that moved and the triangles at them. */
+	TArray<int32> MovedScratch;
+	TArray<int32> ChangedScratch;
+
 	TUniquePtr<btTriangleIndexVertexArray> MeshInterface;
 
 	/** The shape's tree, owned here (the shape only uses it): it outlives the shape. */
