@@ -22,7 +22,10 @@ namespace
 		}
 		Polyhedron.m_uniqueEdges.push_back(Direction);
 	}
+}
 
+namespace PhysicsPolyhedra
+{
 	/** Bounds, centre and inner radius, and a box surely inside: the cube in the inner sphere (or InnerExtents). */
 	void FinishPolyhedron(btConvexPolyhedron& Polyhedron, const btVector3* InnerExtents)
 	{
@@ -49,10 +52,7 @@ namespace
 		const btScalar Cube = Polyhedron.m_radius / btSqrt(btScalar(3));
 		Polyhedron.m_extents = InnerExtents ? *InnerExtents : btVector3(Cube, Cube, Cube);
 	}
-}
 
-namespace PhysicsPolyhedra
-{
 	void SetBoxFaces(btBoxShape& Shape)
 	{
 		const btVector3 Half = Shape.getHalfExtentsWithMargin();

@@ -1,5 +1,7 @@
 #include "PhysicsTriangleClipAlgorithm.h"
 
+#include "PhysicsPolyhedra.h"
+
 #include <BulletCollision/BroadphaseCollision/btBroadphaseProxy.h>
 #include <BulletCollision/CollisionDispatch/btCollisionConfiguration.h>
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
@@ -58,25 +60,8 @@ namespace
 			OutPolyhedron.m_uniqueEdges.push_back(Edge);
 		}
 
-		btVector3 Min = OutPolyhedron.m_vertices[0];
-		btVector3 Max = Min;
-		btVector3 Sum(0, 0, 0);
-		for (int32 Index = 0; Index < OutPolyhedron.m_vertices.size(); ++Index)
-		{
-			Min.setMin(OutPolyhedron.m_vertices[Index]);
-			Max.setMax(OutPolyhedron.m_vertices[Index]);
-			Sum += OutPolyhedron.m_vertices[Index];
-		}
-		OutPolyhedron.m_localCenter = Sum / btScalar(OutPolyhedron.m_vertices.size());
-		OutPolyhedron.mC = (Max + Min) * btScalar(0.5);
-		OutPolyhedron.mE = (Max - Min) * btScalar(0.5);
-		OutPolyhedron.m_radius = BT_LARGE_FLOAT;
-		for (int32 Face = 0; Face < OutPolyhedron.m_faces.size(); ++Face)
-		{
-			const btScalar* Plane = OutPolyhedron.m_faces[Face].m_plane;
-			OutPolyhedron.m_radius = btMin(OutPolyhedron.m_radius, btFabs(btVector3(Plane[0], Plane[1], Plane[2]).dot(OutPolyhedron.m_localCenter) + Plane[3]));
-		}
-		OutPolyhedron.m_extents.setValue(0, 0, 0);
+		const btVector3 NoInnerBox(0, 0, 0);
+		PhysicsPolyhedra::FinishPolyhedron(OutPolyhedron, &NoInnerBox);
 	}
 }
 
